@@ -1,0 +1,55 @@
+#include "AppSetup.h"
+
+#include "SqlCipherDriver.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
+
+static void initGreResources()
+{
+    Q_INIT_RESOURCE(gre);
+}
+
+namespace AppSetup {
+
+void initResources()
+{
+    initGreResources();
+}
+
+void registerDriver()
+{
+    initResources();
+    registerSqlCipherDriver();
+}
+
+void installFonts()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/data/Calibri.ttf"));
+    const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
+    QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Carlito"), chinese});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), chinese});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), chinese});
+    QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {chinese, QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), {chinese, QStringLiteral("DejaVu Sans")});
+}
+
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "CorvelGRE needs a graphical desktop: no display was found (DISPLAY is not set).\n");
+        return false;
+    }
+#endif
+    return true;
+}
+
+} // namespace AppSetup

@@ -1,0 +1,16 @@
+#pragma once
+
+// Start-up steps shared by the program, the tests and the benchmarks.
+namespace AppSetup {
+
+// Registers the bank's SQL driver.
+void registerDriver();
+// Makes the packed resources (bank, font, pictures) visible; the archive that holds
+// them would otherwise be dropped by the linker.
+void initResources();
+// Registers the shipped font and maps the families the forms name to free ones.
+void installFonts();
+// Whether a display is there to show windows on; prints why not otherwise.
+bool displayAvailable();
+
+} // namespace AppSetup

@@ -1,0 +1,49 @@
+#include "Common.h"
+
+#include <QStringList>
+
+int linkIndex = 0;
+
+QString formatPassageHtml(QString text)
+{
+    text.replace(QStringLiteral("\n"), QStringLiteral("<br/><br/>&nbsp;&nbsp;&nbsp;&nbsp;"));
+    return QStringLiteral("<div style=\"margin-top:20px;margin-left:25px;margin-right:25px;margin-bottom:15px;"
+                          "line-height:110%;\"><br/>") +
+           text + QStringLiteral("<br /><br />&nbsp;&nbsp;&nbsp;&nbsp;</div>");
+}
+
+QString formatIntroHtml(QString text)
+{
+    return QStringLiteral("<div style=\"margin-top:20px;margin-left:80px;margin-right:80px;margin-bottom:20px;"
+                          "line-height:100%;\">") +
+           text + QStringLiteral("</div>");
+}
+
+QString checkBoxStyleSheet()
+{
+    return QStringLiteral("QCheckBox::indicator {width: 16px;height: 16px;}"
+                          "QCheckBox::indicator:unchecked {image: url(:/ui/ui/checkbox_uncheck.png);}"
+                          "QCheckBox::indicator:checked {image: url(:/ui/ui/checkbox_check.png);}");
+}
+
+QString radioButtonStyleSheet()
+{
+    return QStringLiteral("QRadioButton::indicator {width: 26px;height: 16px;}"
+                          "QRadioButton::indicator::unchecked {image: url(:/ui/ui/radiobox_uncheck.png);}"
+                          "QRadioButton::indicator::checked {image: url(:/ui/ui/radiobox_check.png);}");
+}
+
+bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& key)
+{
+    const QString given = answer.trimmed();
+    if (given == key.trimmed())
+        return true;
+    if (given.isEmpty() || (typeCode != QLatin1String("M2") && typeCode != QLatin1String("V7")))
+        return false;
+    const QStringList accepted = key.split(QLatin1Char('|'));
+    for (const QString& a : accepted) {
+        if (a.trimmed() == given)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Shared constants of the program.
+#define DRIVER_NAME "SQLITECIPHER"
+#define DATABASE_NAME "TQB_TEST.db"
+#define SOFTWARE_VERSION "3.0.3"
+#define SOFTWARE_TYPE "GRE"
+#define DB_ERROR_TITLE "Database Connection Error"
+#define DB_DRIVER_ERROR "Database driver is not available."
+#define DB_OPEN_ERROR "The database cannot open."
+#define DB_CREATE_ERROR "Creating a database instance failed"
+
+// One question of the bank, copied by value.
+struct Question {
+    int q_id = 0;
+    int q_no = 0;
+    int q_from = 0;
+    QString typeCode;
+    QString stem;
+    QString tips;
+    int passageId = 0;
+    QString options[8];
+    QString q_ans;
+    QString explanation;
+    QString q_y_ans;
+    int marked = 0;
+    int q_level = 0;
+    QString q_note;
+    QString passageHeading;
+};
+
+// Set by the start page's link slots, read by the advert page.
+extern int linkIndex;
+
+QString formatPassageHtml(QString text);
+QString formatIntroHtml(QString text);
+QString checkBoxStyleSheet();
+QString radioButtonStyleSheet();
+
+// The trimmed answer equals the trimmed key; "M2" and "V7" keys may list accepted
+// answers separated by "|".
+bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& key);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Common.h"
+
+#include <QSqlDatabase>
+
+// Owner of the single default connection to the per-user copy of the bank.
+class Database
+{
+public:
+    static Database* instance();
+    static void release();
+
+    // The per-user folder of a program version, ending in "/Data/GRE/<version>/".
+    static QString bankFolder(const QString& version = QStringLiteral(SOFTWARE_VERSION));
+    // Makes sure the version folder holds a copy of the shipped bank; returns its path.
+    static QString prepareBankCopy(const QString& version = QStringLiteral(SOFTWARE_VERSION));
+    static void copyFile(QString source, QString target, bool overwrite);
+
+    bool close();
+    bool isOpen();
+
+    ~Database();
+
+private:
+    Database();
+    bool open();
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,5 @@
+#include "IntroView.h"
+
+IntroView::IntroView(QWidget* parent) : QWidget(parent) {}
+
+void IntroView::refresh() {}

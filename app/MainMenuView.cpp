@@ -1,0 +1,3 @@
+#include "MainMenuView.h"
+
+MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Common.h"
+
+#include <QVector>
+
+class QSqlQuery;
+
+// Reading question rows into records. Whole rows are read by column position.
+namespace QuestionStore {
+
+// Fills q_id to marked, q_level and q_note from a "SELECT *" row.
+Question fromRow(const QSqlQuery& query);
+QVector<Question> loadRange(int qFrom, int qNo, int count);
+Question loadByNo(int qFrom, int qNo);
+Question loadById(int qId);
+// The stored answer of one question; empty text stores NULL (not answered).
+bool saveAnswer(int qFrom, int qNo, const QString& answer);
+bool saveAnswerById(int qId, const QString& answer);
+
+} // namespace QuestionStore

@@ -1,0 +1,5 @@
+#include "MockTestView.h"
+
+MockTestView::MockTestView(QWidget* parent) : QWidget(parent) {}
+
+void MockTestView::refresh() {}

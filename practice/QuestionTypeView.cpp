@@ -1,0 +1,5 @@
+#include "QuestionTypeView.h"
+
+QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent) {}
+
+void QuestionTypeView::reflash() {}

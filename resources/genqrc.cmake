@@ -1,0 +1,13 @@
+# Lists every generated resource file in a .qrc and compiles it.
+file(GLOB_RECURSE files RELATIVE ${RES_DIR} ${RES_DIR}/*)
+list(SORT files)
+set(body "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+foreach(f ${files})
+  string(APPEND body "  <file alias=\"${f}\">${RES_DIR}/${f}</file>\n")
+endforeach()
+string(APPEND body "</qresource>\n</RCC>\n")
+file(WRITE ${QRC} "${body}")
+execute_process(COMMAND ${RCC} --name gre --no-compress ${QRC} -o ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "rcc failed")
+endif()

@@ -1,0 +1,5 @@
+#include "ReviewQuestionView.h"
+
+ReviewQuestionView::ReviewQuestionView(QWidget* parent) : QWidget(parent) {}
+
+void ReviewQuestionView::refresh() {}

@@ -1,0 +1,3 @@
+#include "SqlCipherDriver.h"
+
+void registerSqlCipherDriver() {}

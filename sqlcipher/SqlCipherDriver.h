@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the encrypting driver under DRIVER_NAME for this process.
+void registerSqlCipherDriver();

@@ -1,0 +1,47 @@
+#include "GreTest.h"
+#include "MainMenu.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { GreTest::initApp(); }
+
+    void startsOnThePageStack()
+    {
+        FixtureBank bank;
+        bank.close();
+        MainMenu window;
+        QCOMPARE(window.objectName(), QStringLiteral("MainMenu"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("CorvelGRE软件"));
+        QCOMPARE(window.minimumSize(), QSize(1000, 600));
+        QCOMPARE(window.pageStack()->count(), 10);
+        QCOMPARE(window.pageStack()->currentIndex(), 0);
+    }
+
+    void switchesOnlyToExistingPages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("advert") << 9 << 9;
+        QTest::newRow("notebook") << 3 << 3;
+        QTest::newRow("negative") << -1 << 0;
+        QTest::newRow("past the end") << 10 << 0;
+    }
+    void switchesOnlyToExistingPages()
+    {
+        QFETCH(int, index);
+        QFETCH(int, expected);
+        FixtureBank bank;
+        bank.close();
+        MainMenu window;
+        window.setCurrentIndex(index);
+        QCOMPARE(window.pageStack()->currentIndex(), expected);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
