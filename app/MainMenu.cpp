@@ -65,6 +65,9 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu)
 
 MainMenu::~MainMenu()
 {
+    // A window destroyed without a close event still lets its pages store their work.
+    if (!m_closing)
+        emit aboutToClose();
     Database::release();
 }
 
@@ -99,6 +102,7 @@ void MainMenu::resizeEvent(QResizeEvent* event)
 
 void MainMenu::closeEvent(QCloseEvent* event)
 {
+    m_closing = true;
     emit aboutToClose();
     QMainWindow::closeEvent(event);
 }

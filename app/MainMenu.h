@@ -45,6 +45,7 @@ private:
 
     std::unique_ptr<Ui::MainMenu> ui;
     QPoint m_pos;
+    bool m_closing = false;
     QStackedWidget* m_stack = nullptr;
     MainMenuView* m_mainMenuView = nullptr;
     MockTestView* m_mockTestView = nullptr;
