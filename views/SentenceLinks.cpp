@@ -1,19 +1,19 @@
 #include "SentenceLinks.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 const int paragraphBreakWidth = 6;
 
-int shownLength(QString sentence)
-{
+int shownLength(QString sentence) {
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     return sentence.remove(markup).size();
 }
 } // namespace
 
-SentenceLinks::SentenceLinks(QString passage)
-{
+SentenceLinks::SentenceLinks(QString passage) {
     passage.replace(QLatin1Char('?'), QLatin1Char('.'));
     for (const QString& paragraph : passage.split(QLatin1Char('\n'))) {
         QStringList parts = paragraph.split(QLatin1Char('.'));
@@ -26,21 +26,18 @@ SentenceLinks::SentenceLinks(QString passage)
     }
 }
 
-int SentenceLinks::count() const
-{
+int SentenceLinks::count() const {
     int n = 0;
     for (const QStringList& sentences : m_paragraphs)
         n += sentences.size();
     return n;
 }
 
-QString SentenceLinks::href(const Range& range)
-{
+QString SentenceLinks::href(const Range& range) {
     return QString::number(range.start) + QLatin1Char('?') + QString::number(range.end);
 }
 
-SentenceLinks::Range SentenceLinks::parseHref(const QString& href)
-{
+SentenceLinks::Range SentenceLinks::parseHref(const QString& href) {
     const QStringList ends = href.split(QLatin1Char('?'));
     Range range;
     range.start = ends.value(0).toInt();
@@ -48,8 +45,7 @@ SentenceLinks::Range SentenceLinks::parseHref(const QString& href)
     return range;
 }
 
-QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const
-{
+QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const {
     QVector<Range> ranges;
     int start = 1;
     for (const QStringList& sentences : m_paragraphs) {
@@ -65,8 +61,7 @@ QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const
     return ranges;
 }
 
-QString SentenceLinks::html(const QVector<Range>& ranges) const
-{
+QString SentenceLinks::html(const QVector<Range>& ranges) const {
     QString out;
     int i = 0;
     for (const QStringList& sentences : m_paragraphs) {
@@ -77,4 +72,23 @@ QString SentenceLinks::html(const QVector<Range>& ranges) const
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+QVector<SentenceLinks::Link> SentenceLinks::linksIn(const QTextDocument* document) {
+    QVector<Link> links;
+    for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            const QString target = fragment.charFormat().anchorHref();
+            const int end = fragment.position() + fragment.length();
+            // Markup inside a sentence splits its link into several fragments.
+            if (!links.isEmpty() && links.last().href == target)
+                links.last().range.end = end;
+            else
+                links << Link{target, {fragment.position(), end}};
+        }
+    }
+    return links;
 }

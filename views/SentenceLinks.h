@@ -3,14 +3,20 @@
 #include <QStringList>
 #include <QVector>
 
+class QTextDocument;
+
 // A passage cut into its sentences, each shown as a link that names the place the
 // sentence takes in the displayed document.
-class SentenceLinks
-{
+class SentenceLinks {
 public:
     struct Range {
         int start = 0;
         int end = 0;
+    };
+
+    struct Link {
+        QString href;
+        Range range;
     };
 
     explicit SentenceLinks(QString passage);
@@ -24,6 +30,8 @@ public:
     QVector<Range> countedRanges() const;
     // The passage as HTML with sentence i linked to ranges[i] and "\n" after each paragraph.
     QString html(const QVector<Range>& ranges) const;
+    // The links of a shown document in their order, with the places they really take.
+    static QVector<Link> linksIn(const QTextDocument* document);
 
 private:
     QVector<QStringList> m_paragraphs;
