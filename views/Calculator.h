@@ -31,6 +31,7 @@ private slots:
 
 private:
     Button* makeButton(const QString& text, const char* member);
+    void addShortcut(Button* button, int key);
     void showError();
     bool applyOperator(double operand, const QString& op);
 
