@@ -126,26 +126,14 @@ void Calculator::additiveOperatorClicked()
     const QString op = clickedButton->text();
     double operand = displayValue(displayEdit);
 
-    if (!pendingMulOp.isEmpty()) {
-        if (!applyOperator(operand, pendingMulOp)) {
-            showError();
-            return;
-        }
-        displayEdit->setText(QString::number(runningFactor));
-        operand = runningFactor;
-        runningFactor = 0.0;
-        pendingMulOp.clear();
-    }
-
-    if (!pendingAddOp.isEmpty()) {
-        if (!applyOperator(operand, pendingAddOp)) {
-            showError();
-            return;
-        }
-        displayEdit->setText(QString::number(runningSum));
-    } else {
+    if (!settleFactor(operand, true))
+        return;
+    if (pendingAddOp.isEmpty())
         runningSum = operand;
-    }
+    else if (applyOrFail(operand, pendingAddOp))
+        displayEdit->setText(QString::number(runningSum));
+    else
+        return;
 
     pendingAddOp = op;
     awaitingOperand = true;
@@ -157,15 +145,12 @@ void Calculator::multiplicativeOperatorClicked()
     const QString op = clickedButton->text();
     const double operand = displayValue(displayEdit);
 
-    if (!pendingMulOp.isEmpty()) {
-        if (!applyOperator(operand, pendingMulOp)) {
-            showError();
-            return;
-        }
-        displayEdit->setText(QString::number(runningFactor));
-    } else {
+    if (pendingMulOp.isEmpty())
         runningFactor = operand;
-    }
+    else if (applyOrFail(operand, pendingMulOp))
+        displayEdit->setText(QString::number(runningFactor));
+    else
+        return;
 
     pendingMulOp = op;
     awaitingOperand = true;
@@ -175,28 +160,42 @@ void Calculator::equalClicked()
 {
     double operand = displayValue(displayEdit);
 
-    if (!pendingMulOp.isEmpty()) {
-        if (!applyOperator(operand, pendingMulOp)) {
-            showError();
-            return;
-        }
-        operand = runningFactor;
-        runningFactor = 0.0;
-        pendingMulOp.clear();
-    }
-    if (!pendingAddOp.isEmpty()) {
-        if (!applyOperator(operand, pendingAddOp)) {
-            showError();
-            return;
-        }
-        pendingAddOp.clear();
-    } else {
+    if (!settleFactor(operand, false))
+        return;
+    if (pendingAddOp.isEmpty())
         runningSum = operand;
-    }
+    else if (applyOrFail(operand, pendingAddOp))
+        pendingAddOp.clear();
+    else
+        return;
 
     displayEdit->setText(QString::number(runningSum));
     runningSum = 0.0;
     awaitingOperand = true;
+}
+
+// Closes a pending multiplication or division; its result becomes the operand of
+// the additive level.
+bool Calculator::settleFactor(double& operand, bool show)
+{
+    if (pendingMulOp.isEmpty())
+        return true;
+    if (!applyOrFail(operand, pendingMulOp))
+        return false;
+    if (show)
+        displayEdit->setText(QString::number(runningFactor));
+    operand = runningFactor;
+    runningFactor = 0.0;
+    pendingMulOp.clear();
+    return true;
+}
+
+bool Calculator::applyOrFail(double operand, const QString& op)
+{
+    if (applyOperator(operand, op))
+        return true;
+    showError();
+    return false;
 }
 
 void Calculator::pointClicked()

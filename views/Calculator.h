@@ -34,6 +34,8 @@ private:
     void addShortcut(Button* button, int key);
     void showError();
     bool applyOperator(double operand, const QString& op);
+    bool applyOrFail(double operand, const QString& op);
+    bool settleFactor(double& operand, bool show);
 
     double memoryValue = 0;
     double runningSum = 0;
