@@ -9,8 +9,8 @@
 
 static const int DisplayLength = 15;
 
-Calculator::Calculator(QWidget* parent) : QDialog(parent), displayEdit(new QLineEdit(QStringLiteral("0"), this))
-{
+Calculator::Calculator(QWidget* parent)
+    : QDialog(parent), displayEdit(new QLineEdit(QStringLiteral("0"), this)) {
     displayEdit->setReadOnly(true);
     displayEdit->setAlignment(Qt::AlignRight);
     displayEdit->setMaxLength(DisplayLength);
@@ -77,13 +77,11 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent), displayEdit(new QLine
 }
 
 // A display that is no number ("####", "-", empty) counts as 0.
-static double displayValue(const QLineEdit* edit)
-{
+static double displayValue(const QLineEdit* edit) {
     return edit->text().toDouble();
 }
 
-void Calculator::digitClicked()
-{
+void Calculator::digitClicked() {
     auto* clickedButton = qobject_cast<Button*>(sender());
     const int digitValue = clickedButton->text().toInt();
     if (displayEdit->text() == QLatin1String("0") && digitValue == 0)
@@ -95,8 +93,7 @@ void Calculator::digitClicked()
     displayEdit->setText(displayEdit->text() + QString::number(digitValue));
 }
 
-void Calculator::unaryOperatorClicked()
-{
+void Calculator::unaryOperatorClicked() {
     auto* clickedButton = qobject_cast<Button*>(sender());
     const QString op = clickedButton->text();
     const double operand = displayValue(displayEdit);
@@ -120,8 +117,7 @@ void Calculator::unaryOperatorClicked()
     awaitingOperand = true;
 }
 
-void Calculator::additiveOperatorClicked()
-{
+void Calculator::additiveOperatorClicked() {
     auto* clickedButton = qobject_cast<Button*>(sender());
     const QString op = clickedButton->text();
     double operand = displayValue(displayEdit);
@@ -139,8 +135,7 @@ void Calculator::additiveOperatorClicked()
     awaitingOperand = true;
 }
 
-void Calculator::multiplicativeOperatorClicked()
-{
+void Calculator::multiplicativeOperatorClicked() {
     auto* clickedButton = qobject_cast<Button*>(sender());
     const QString op = clickedButton->text();
     const double operand = displayValue(displayEdit);
@@ -156,8 +151,7 @@ void Calculator::multiplicativeOperatorClicked()
     awaitingOperand = true;
 }
 
-void Calculator::equalClicked()
-{
+void Calculator::equalClicked() {
     double operand = displayValue(displayEdit);
 
     if (!settleFactor(operand, false))
@@ -176,8 +170,7 @@ void Calculator::equalClicked()
 
 // Closes a pending multiplication or division; its result becomes the operand of
 // the additive level.
-bool Calculator::settleFactor(double& operand, bool show)
-{
+bool Calculator::settleFactor(double& operand, bool show) {
     if (pendingMulOp.isEmpty())
         return true;
     if (!applyOrFail(operand, pendingMulOp))
@@ -190,16 +183,14 @@ bool Calculator::settleFactor(double& operand, bool show)
     return true;
 }
 
-bool Calculator::applyOrFail(double operand, const QString& op)
-{
+bool Calculator::applyOrFail(double operand, const QString& op) {
     if (applyOperator(operand, op))
         return true;
     showError();
     return false;
 }
 
-void Calculator::pointClicked()
-{
+void Calculator::pointClicked() {
     if (awaitingOperand)
         displayEdit->setText(QStringLiteral("0"));
     if (!displayEdit->text().contains(QLatin1Char('.')))
@@ -207,8 +198,7 @@ void Calculator::pointClicked()
     awaitingOperand = false;
 }
 
-void Calculator::changeSignClicked()
-{
+void Calculator::changeSignClicked() {
     QString text = displayEdit->text();
     const double value = text.toDouble();
     if (value > 0.0)
@@ -218,8 +208,7 @@ void Calculator::changeSignClicked()
     displayEdit->setText(text);
 }
 
-void Calculator::backspaceClicked()
-{
+void Calculator::backspaceClicked() {
     if (awaitingOperand)
         return;
     QString text = displayEdit->text();
@@ -231,16 +220,14 @@ void Calculator::backspaceClicked()
     displayEdit->setText(text);
 }
 
-void Calculator::clear()
-{
+void Calculator::clear() {
     if (awaitingOperand)
         return;
     displayEdit->setText(QStringLiteral("0"));
     awaitingOperand = true;
 }
 
-void Calculator::clearAll()
-{
+void Calculator::clearAll() {
     memoryValue = 0.0;
     runningSum = 0.0;
     runningFactor = 0.0;
@@ -250,31 +237,26 @@ void Calculator::clearAll()
     awaitingOperand = true;
 }
 
-void Calculator::clearMemory()
-{
+void Calculator::clearMemory() {
     memoryValue = 0.0;
 }
 
-void Calculator::readMemory()
-{
+void Calculator::readMemory() {
     displayEdit->setText(QString::number(memoryValue));
     awaitingOperand = true;
 }
 
-void Calculator::setMemory()
-{
+void Calculator::setMemory() {
     equalClicked();
     memoryValue = displayValue(displayEdit);
 }
 
-void Calculator::addToMemory()
-{
+void Calculator::addToMemory() {
     equalClicked();
     memoryValue += displayValue(displayEdit);
 }
 
-Button* Calculator::makeButton(const QString& text, const char* member)
-{
+Button* Calculator::makeButton(const QString& text, const char* member) {
     auto* button = new Button(text, this);
     button->setFont(QFont(QStringLiteral("Times New Roman"), 16));
     connect(button, SIGNAL(clicked()), this, member);
@@ -283,20 +265,17 @@ Button* Calculator::makeButton(const QString& text, const char* member)
 
 // A key's own shortcut would animate the click and swallow a second press of the same
 // key within the animation; a plain shortcut clicks at once.
-void Calculator::addShortcut(Button* button, int key)
-{
+void Calculator::addShortcut(Button* button, int key) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
-void Calculator::showError()
-{
+void Calculator::showError() {
     clearAll();
     displayEdit->setText(QStringLiteral("####"));
 }
 
-bool Calculator::applyOperator(double operand, const QString& op)
-{
+bool Calculator::applyOperator(double operand, const QString& op) {
     if (op == tr("+")) {
         runningSum += operand;
     } else if (op == tr("-")) {

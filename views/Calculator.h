@@ -7,8 +7,7 @@ class QLineEdit;
 
 // The on-screen calculator of the quantitative sections: four operations with
 // multiplication and division taken first, square root, change of sign and a memory.
-class Calculator : public QDialog
-{
+class Calculator : public QDialog {
     Q_OBJECT
 public:
     explicit Calculator(QWidget* parent = nullptr);
