@@ -2,6 +2,7 @@
 
 #include "Common.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -12,8 +13,7 @@ class QAbstractButton;
 
 // The note on one question, kept in its q_note; the page's note toggle is checked
 // exactly when the question has a note.
-class NoteWnd : public QWidget
-{
+class NoteWnd : public QWidget {
     Q_OBJECT
 public:
     explicit NoteWnd(QWidget* parent = nullptr);
@@ -25,7 +25,10 @@ private slots:
     void on_NoteSaveBtn_clicked();
 
 private:
-    QAbstractButton* noteButton = nullptr;
+    void setToggle(const QString& note);
+
+    // The page may go away while its note is open.
+    QPointer<QAbstractButton> noteButton;
     std::unique_ptr<Ui::NoteWnd> ui;
     Question question;
 };
