@@ -56,7 +56,13 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("Kept"));
         // Another version has its own folder and never reads this one.
-        QVERIFY(Database::bankFolder(QStringLiteral("3.0.4")) != Database::bankFolder());
+        const QString other = Database::prepareBankCopy(QStringLiteral("3.0.4"));
+        QVERIFY(other.contains(QStringLiteral("/Data/GRE/3.0.4/")));
+        QFile fresh(other);
+        QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
+        QVERIFY(fresh.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(fresh.readAll(), shipped.readAll());
+        QDir(Database::bankFolder(QStringLiteral("3.0.4"))).removeRecursively();
     }
 
     void aMissingBankIsCopiedAgain()
