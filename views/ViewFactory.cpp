@@ -15,37 +15,36 @@
 #include "WritingContentView.h"
 
 namespace {
-// The digit of a "V" or "M" code, 0 when there is none.
-int typeDigit(const QString& typeCode)
-{
-    if (typeCode.size() < 2 || typeCode.at(1) < QLatin1Char('0') || typeCode.at(1) > QLatin1Char('9'))
-        return 0;
-    return typeCode.at(1).unicode() - '0';
+bool isChoiceFamily(const QString& typeCode) {
+    return typeCode.startsWith(QLatin1Char('V')) || typeCode.startsWith(QLatin1Char('M'));
 }
 
-bool isChoiceFamily(const QString& typeCode)
-{
-    return typeCode.startsWith(QLatin1Char('V')) || typeCode.startsWith(QLatin1Char('M'));
+// The number of a "V" or "M" code that has a view, 0 for every other code. An "M1"
+// code may carry a third character: the quantitative comparison.
+int viewNumber(const QString& typeCode) {
+    if (!isChoiceFamily(typeCode) || typeCode.size() < 2)
+        return 0;
+    const int digit = typeCode.at(1).unicode() - '0';
+    const bool comparison = typeCode.startsWith(QLatin1String("M1")) && typeCode.size() == 3;
+    if (typeCode.size() != 2 && !comparison)
+        return 0;
+    const int last = typeCode.startsWith(QLatin1Char('V')) ? 7 : 4;
+    return digit >= 1 && digit <= last ? digit : 0;
 }
 } // namespace
 
-bool hasQuestionView(const QString& typeCode)
-{
-    if (!isChoiceFamily(typeCode))
-        return true;
-    const int digit = typeDigit(typeCode);
-    return digit >= 1 && digit <= (typeCode.startsWith(QLatin1Char('V')) ? 7 : 4);
+bool hasQuestionView(const QString& typeCode) {
+    return !isChoiceFamily(typeCode) || viewNumber(typeCode) != 0;
 }
 
-BaseView* createQuestionView(const QString& typeCode, QWidget* parent)
-{
+BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
     if (!isChoiceFamily(typeCode))
         return new WritingContentView(parent);
-    if (!hasQuestionView(typeCode))
+    const int number = viewNumber(typeCode);
+    if (number == 0)
         return new StemOnlyView(parent);
-    // "M1" of three characters, the quantitative comparison, is an "M1" view too.
     if (typeCode.startsWith(QLatin1Char('M'))) {
-        switch (typeDigit(typeCode)) {
+        switch (number) {
         case 1:
             return new M1_ContentView(parent);
         case 2:
@@ -56,7 +55,7 @@ BaseView* createQuestionView(const QString& typeCode, QWidget* parent)
             return new M4_ContentView(parent);
         }
     }
-    switch (typeDigit(typeCode)) {
+    switch (number) {
     case 1:
         return new Q1_ContentView(parent);
     case 2:

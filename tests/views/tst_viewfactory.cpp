@@ -1,4 +1,76 @@
+#include "ViewFactory.h"
+#include "ViewTestKit.h"
+
+#include <QLabel>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+using namespace ViewTestKit;
+
+class TestViewFactory : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { GreTest::initApp(); }
+
+    void viewByTypeCode_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("view");
+        for (int i = 1; i <= 7; ++i)
+            QTest::addRow("V%d", i) << QStringLiteral("V%1").arg(i)
+                                    << QStringLiteral("Q%1_ContentView").arg(i);
+        for (int i = 1; i <= 4; ++i)
+            QTest::addRow("M%d", i) << QStringLiteral("M%1").arg(i)
+                                    << QStringLiteral("M%1_ContentView").arg(i);
+        QTest::newRow("comparison") << "M1C"
+                                    << "M1_ContentView";
+        QTest::newRow("essay") << "W1"
+                               << "WritingContentView";
+        QTest::newRow("empty code") << ""
+                                    << "WritingContentView";
+        QTest::newRow("lower case") << "v1"
+                                    << "WritingContentView";
+        QTest::newRow("V8") << "V8"
+                            << "StemOnlyView";
+        QTest::newRow("V0") << "V0"
+                            << "StemOnlyView";
+        QTest::newRow("M5") << "M5"
+                            << "StemOnlyView";
+        QTest::newRow("V alone") << "V"
+                                 << "StemOnlyView";
+        QTest::newRow("M and a letter") << "MC"
+                                        << "StemOnlyView";
+        QTest::newRow("V1 with a suffix") << "V1C"
+                                          << "StemOnlyView";
+        QTest::newRow("M2 with a suffix") << "M2C"
+                                          << "StemOnlyView";
+        QTest::newRow("M1 with two more") << "M1CC"
+                                          << "StemOnlyView";
+    }
+    void viewByTypeCode() {
+        QFETCH(QString, code);
+        QFETCH(QString, view);
+        OpenBank bank;
+        QWidget page;
+        BaseView* made = createQuestionView(code, &page);
+        QVERIFY(made);
+        QCOMPARE(QString::fromLatin1(made->metaObject()->className()), view);
+        QCOMPARE(made->parentWidget(), &page);
+        QCOMPARE(hasQuestionView(code), view != QLatin1String("StemOnlyView"));
+    }
+
+    void codeWithoutViewShowsTheStemAndAnswersNothing() {
+        OpenBank bank;
+        Question q = question(QStringLiteral("V9"), {QStringLiteral("one"), QStringLiteral("two")});
+        q.q_y_ans = QStringLiteral("A");
+        ShownView shown(q);
+        bool stemShown = false;
+        for (const QLabel* label : shown.view()->findChildren<QLabel*>())
+            stemShown = stemShown || (label->isVisible() && label->text() == q.stem);
+        QVERIFY(stemShown);
+        QCOMPARE(shown.view()->getAnswer(), QString());
+        shown.view()->showAnswer(true);
+        QCOMPARE(shown.view()->getAnswer(), QString());
+    }
+};
+
+QTEST_MAIN(TestViewFactory)
 #include "tst_viewfactory.moc"
