@@ -7,23 +7,20 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-M4_ContentView::M4_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M4_ContentView)
-{
+M4_ContentView::M4_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M4_ContentView) {
     ui->setupUi(this);
 }
 
 M4_ContentView::~M4_ContentView() = default;
 
-void M4_ContentView::setQuestion(Question question)
-{
+void M4_ContentView::setQuestion(Question question) {
     this->question = question;
     initContent();
 }
 
-void M4_ContentView::initContent()
-{
-    // The data passage is shown as stored, rich text when it looks like markup.
-    ui->text_question->setText(ViewParts::showPassageBanner(question, ui->p_tip));
+void M4_ContentView::initContent() {
+    // The data passage is shown as stored, without the passage frame.
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question, false);
     ViewParts::ChoicePage page;
     page.rows.indented = true;
     ViewParts::buildChoicePage(
@@ -33,12 +30,10 @@ void M4_ContentView::initContent()
         page, this, &buttonGroup, &answerView);
 }
 
-QString M4_ContentView::getAnswer()
-{
+QString M4_ContentView::getAnswer() {
     return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void M4_ContentView::showAnswer(bool show)
-{
+void M4_ContentView::showAnswer(bool show) {
     ViewParts::showPanel(answerView, show);
 }

@@ -7,23 +7,20 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-Q1_ContentView::Q1_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q1_ContentView)
-{
+Q1_ContentView::Q1_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q1_ContentView) {
     ui->setupUi(this);
     ui->text_tips->setAlignment(Qt::AlignCenter);
 }
 
 Q1_ContentView::~Q1_ContentView() = default;
 
-void Q1_ContentView::setQuestion(Question question)
-{
+void Q1_ContentView::setQuestion(Question question) {
     this->question = question;
     initContent();
 }
 
-void Q1_ContentView::initContent()
-{
-    ui->text_question->setHtml(formatPassageHtml(ViewParts::showPassageBanner(question, ui->p_tip)));
+void Q1_ContentView::initContent() {
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question);
     if (question.tips.isEmpty()) {
         ui->text_tips->clear();
         ui->text_tips->setFixedHeight(5);
@@ -43,12 +40,10 @@ void Q1_ContentView::initContent()
                                &buttonGroup, &answerView);
 }
 
-QString Q1_ContentView::getAnswer()
-{
+QString Q1_ContentView::getAnswer() {
     return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void Q1_ContentView::showAnswer(bool show)
-{
+void Q1_ContentView::showAnswer(bool show) {
     ViewParts::showPanel(answerView, show);
 }

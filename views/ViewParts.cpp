@@ -1,6 +1,7 @@
 #include "ViewParts.h"
 
 #include "AnswerView.h"
+#include "PictureFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,22 +12,21 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSqlQuery>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QVariant>
 
 namespace ViewParts {
 
 namespace {
-QFont questionFont()
-{
+QFont questionFont() {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(18);
     return font;
 }
 } // namespace
 
-PassageRow fetchPassage(int passageId)
-{
+PassageRow fetchPassage(int passageId) {
     PassageRow row;
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM TQB_PASSAGE_INFO WHERE p_id = ?"));
@@ -39,20 +39,26 @@ PassageRow fetchPassage(int passageId)
     return row;
 }
 
-QString bannerText(const Question& question, const QString& passageHeading)
-{
+QString bannerText(const Question& question, const QString& passageHeading) {
     return question.passageHeading.isEmpty() ? passageHeading : question.passageHeading;
 }
 
-QString showPassageBanner(const Question& question, QLabel* banner)
-{
+QString showPassageBanner(const Question& question, QLabel* banner) {
     const PassageRow row = fetchPassage(question.passageId);
     banner->setText(bannerText(question, row.heading));
     return row.text;
 }
 
-QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap)
-{
+void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed) {
+    const QString text = showPassageBanner(question, banner);
+    if (framed)
+        browser->setHtml(formatPassageHtml(text));
+    else
+        browser->setText(text);
+    PictureFit::keepFitted(browser);
+}
+
+QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
     auto* label = new QLabel;
     label->setTextFormat(format);
     label->setWordWrap(wordWrap);
@@ -62,8 +68,7 @@ QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap)
 }
 
 QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
-                            QObject* owner)
-{
+                            QObject* owner) {
     auto* group = new QButtonGroup(owner);
     group->setExclusive(!style.checkBoxes);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -92,8 +97,7 @@ QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const O
     return group;
 }
 
-QString choiceAnswer(const QButtonGroup* group)
-{
+QString choiceAnswer(const QButtonGroup* group) {
     if (group->exclusive()) {
         const int id = group->checkedId();
         return id < 0 ? QString() : QString(AnswerText::letterOf(id));
@@ -104,8 +108,7 @@ QString choiceAnswer(const QButtonGroup* group)
     return AnswerText::joinLetters(chosen);
 }
 
-ChoicePage centredChoicePage(bool checkBoxes)
-{
+ChoicePage centredChoicePage(bool checkBoxes) {
     ChoicePage page;
     page.rows.checkBoxes = checkBoxes;
     page.rows.indented = true;
@@ -114,8 +117,7 @@ ChoicePage centredChoicePage(bool checkBoxes)
     return page;
 }
 
-ChoicePage quantityChoicePage(bool checkBoxes)
-{
+ChoicePage quantityChoicePage(bool checkBoxes) {
     ChoicePage page = centredChoicePage(checkBoxes);
     page.rows.wordWrap = false;
     page.rows.format = Qt::RichText;
@@ -124,8 +126,7 @@ ChoicePage quantityChoicePage(bool checkBoxes)
 }
 
 void buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem, const ChoicePage& page,
-                     QObject* owner, QButtonGroup** group, AnswerView** panel)
-{
+                     QObject* owner, QButtonGroup** group, AnswerView** panel) {
     auto* options = new QFormLayout;
     *group = addOptionRows(options, question, page.rows, owner);
     QLayout* placed = options;
@@ -139,27 +140,23 @@ void buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem, 
     *panel = fillQuestionArea(area, stem, placed, page.box, storedPanelTexts(question), question.explanation);
 }
 
-QLabel* newCentredStem(const Question& question)
-{
+QLabel* newCentredStem(const Question& question) {
     return newTextLabel(QStringLiteral("<body align=\"center\">") + question.stem + QStringLiteral("</body>"),
                         Qt::RichText, true);
 }
 
-AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation)
-{
+AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation) {
     auto* view = new AnswerView;
     view->showResult(panel.correct, panel.yours, explanation);
     return view;
 }
 
-void showPanel(AnswerView* panel, bool show)
-{
+void showPanel(AnswerView* panel, bool show) {
     if (panel)
         panel->setVisible(show);
 }
 
-QLineEdit* newAnswerEdit(Question& question)
-{
+QLineEdit* newAnswerEdit(Question& question) {
     auto* edit = new QLineEdit;
     edit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     edit->setMinimumWidth(100);
@@ -170,21 +167,18 @@ QLineEdit* newAnswerEdit(Question& question)
 }
 
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
-                           const QuestionBox& box)
-{
+                           const QuestionBox& box) {
     return fillQuestionArea(area, stem, entryRow, box,
                             AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
                             question.explanation);
 }
 
-AnswerText::PanelTexts storedPanelTexts(const Question& question)
-{
+AnswerText::PanelTexts storedPanelTexts(const Question& question) {
     return {question.q_ans, question.q_y_ans};
 }
 
 AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,
-                             const AnswerText::PanelTexts& panel, const QString& explanation)
-{
+                             const AnswerText::PanelTexts& panel, const QString& explanation) {
     auto* frame = new QFrame;
     frame->setSizePolicy(QSizePolicy::Expanding, box.vertical);
     auto* boxLayout = new QVBoxLayout(frame);

@@ -30,6 +30,9 @@ PassageRow fetchPassage(int passageId);
 QString bannerText(const Question& question, const QString& passageHeading);
 // Fetches the passage, shows its banner and returns its text for the view to show.
 QString showPassageBanner(const Question& question, QLabel* banner);
+// Shows the banner and the passage, in the passage frame or as stored (rich text when it
+// looks like markup), its pictures fitted to the browser's width.
+void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed = true);
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
 

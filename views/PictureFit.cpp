@@ -1,0 +1,105 @@
+#include "PictureFit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextLayout>
+
+namespace {
+QSize naturalSize(QTextBrowser* browser, const QString& name) {
+    QVariant data = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
+    if (!data.isValid())
+        data = browser->loadResource(QTextDocument::ImageResource, QUrl(name));
+    if (data.type() == QVariant::Image)
+        return data.value<QImage>().size();
+    if (data.type() == QVariant::Pixmap)
+        return data.value<QPixmap>().size();
+    return QImage::fromData(data.toByteArray()).size();
+}
+
+struct Picture {
+    int position;
+    int length;
+    QTextImageFormat format;
+};
+} // namespace
+
+void PictureFit::keepFitted(QTextBrowser* browser) {
+    PictureFit* fit = browser->findChild<PictureFit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fit) {
+        fit = new PictureFit(browser);
+        browser->viewport()->installEventFilter(fit);
+    }
+    fit->schedule();
+}
+
+PictureFit::PictureFit(QTextBrowser* browser) : QObject(browser), m_browser(browser) {}
+
+bool PictureFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_browser->viewport() && event->type() == QEvent::Resize)
+        schedule();
+    return QObject::eventFilter(watched, event);
+}
+
+void PictureFit::schedule() {
+    // The browser lays its text out for the new width only after the filter has run.
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &PictureFit::fit, Qt::QueuedConnection);
+}
+
+void PictureFit::fit() {
+    m_scheduled = false;
+    QTextDocument* document = m_browser->document();
+    // Room as if the vertical scroll bar were shown, so that a picture never makes the
+    // bar come and go.
+    const qreal right = m_browser->contentsRect().width() -
+                        m_browser->verticalScrollBar()->sizeHint().width() - document->documentMargin() - 2;
+    // First each picture gets the room from where it starts; then a picture glued to the
+    // word before it (no break between them) gives up what its line still sticks out.
+    for (const bool byOverflow : {false, true}) {
+        QVector<Picture> pictures;
+        for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
+            const qreal blockLeft = document->documentLayout()->blockBoundingRect(block).left();
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.charFormat().isImageFormat())
+                    continue;
+                QTextImageFormat format = fragment.charFormat().toImageFormat();
+                const QSize natural = naturalSize(m_browser, format.name());
+                const int inBlock = fragment.position() - block.position();
+                const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+                if (natural.isEmpty() || !line.isValid())
+                    continue;
+                qreal width = 0;
+                if (byOverflow) {
+                    const qreal overflow = blockLeft + line.x() + line.naturalTextWidth() - right;
+                    if (overflow <= 0)
+                        continue;
+                    width = format.width() - overflow;
+                } else {
+                    width = qMin<qreal>(natural.width(), right - blockLeft - line.cursorToX(inBlock));
+                    if (qFuzzyCompare(format.width(), width))
+                        continue;
+                }
+                if (width <= 0)
+                    continue;
+                format.setWidth(width);
+                format.setHeight(natural.height() * width / natural.width());
+                pictures << Picture{fragment.position(), fragment.length(), format};
+            }
+        }
+        for (const Picture& picture : qAsConst(pictures)) {
+            QTextCursor cursor(document);
+            cursor.setPosition(picture.position);
+            cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture.format);
+        }
+    }
+}
