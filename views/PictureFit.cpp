@@ -67,6 +67,7 @@ void PictureFit::fit() {
         QVector<Picture> pictures;
         for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
             const qreal blockLeft = document->documentLayout()->blockBoundingRect(block).left();
+            const qreal blockRight = right - block.blockFormat().rightMargin();
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.charFormat().isImageFormat())
@@ -79,12 +80,12 @@ void PictureFit::fit() {
                     continue;
                 qreal width = 0;
                 if (byOverflow) {
-                    const qreal overflow = blockLeft + line.x() + line.naturalTextWidth() - right;
+                    const qreal overflow = blockLeft + line.x() + line.naturalTextWidth() - blockRight;
                     if (overflow <= 0)
                         continue;
                     width = format.width() - overflow;
                 } else {
-                    width = qMin<qreal>(natural.width(), right - blockLeft - line.cursorToX(inBlock));
+                    width = qMin<qreal>(natural.width(), blockRight - blockLeft - line.cursorToX(inBlock));
                     if (qFuzzyCompare(format.width(), width))
                         continue;
                 }

@@ -217,6 +217,11 @@ QList<Question> gallery() {
         {QStringLiteral("10%"), QStringLiteral("15%"), QStringLiteral("20%"), QStringLiteral("25%"),
          QStringLiteral("30%")},
         QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("Select one answer choice."), enroll);
+    // Data interpretation in a verbal-coded view: the picture inside the passage frame.
+    all << make(QStringLiteral("V2"), QStringLiteral("Which course had the most students in 2022?"),
+                {QStringLiteral("Accounting"), QStringLiteral("Drawing"), QStringLiteral("Spanish"),
+                 QStringLiteral("Coding")},
+                QStringLiteral("D"), QStringLiteral("D"), QString(), enroll);
     return all;
 }
 
@@ -281,7 +286,6 @@ private slots:
         QWidget* window = shown.window();
         useStandInIndicators(shown.view(), m_pictures.path());
         QCOMPARE(shown.view()->getAnswer(), q.q_y_ans);
-        QCoreApplication::processEvents();
 
         // Passage on the left, the question on the right, side by side.
         const auto* passage = shown.view()->findChild<QTextBrowser*>(QStringLiteral("text_question"));
@@ -300,9 +304,36 @@ private slots:
             QVERIFY(right.width() > size.width() / 3);
         }
 
-        for (const QAbstractScrollArea* area : shown.view()->findChildren<QAbstractScrollArea*>())
+        // The review page opens the answer panel below the question; nothing may be cut
+        // either way.
+        for (const bool answerShown : {false, true}) {
+            shown.view()->showAnswer(answerShown);
+            QCoreApplication::processEvents();
+            saveShot(window, QStringLiteral("%1-%2-%3x%4%5")
+                                 .arg(index, 2, 10, QLatin1Char('0'))
+                                 .arg(q.typeCode)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(answerShown ? QStringLiteral("-answer") : QString()));
+            nothingCut(shown.view(), window);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    static void saveShot(QWidget* window, const QString& name) {
+        const QString shots = qEnvironmentVariable("GRE_VIEW_SHOTS");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        window->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    static void nothingCut(const BaseView* view, const QWidget* window) {
+        for (const QAbstractScrollArea* area : view->findChildren<QAbstractScrollArea*>())
             QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(area->objectName()));
-        for (const QWidget* widget : shown.view()->findChildren<QWidget*>()) {
+        for (const QWidget* widget : view->findChildren<QWidget*>()) {
             if (!showsText(widget))
                 continue;
             const QRect at(widget->mapTo(window, QPoint()), widget->size());
@@ -321,28 +352,11 @@ private slots:
                 QVERIFY2(at.width() >= label->sizeHint().width(), qPrintable(where));
             if (label && label->wordWrap())
                 QVERIFY2(at.height() >= label->heightForWidth(at.width()), qPrintable(where));
-            if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QLabel*>(widget))
+            if (qobject_cast<const QAbstractButton*>(widget))
                 QVERIFY2(at.width() >= widget->sizeHint().width(), qPrintable(where));
-        }
-
-        const QString shots = qEnvironmentVariable("GRE_VIEW_SHOTS");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            const QString name = QStringLiteral("%1/%2-%3-%4x%5")
-                                     .arg(shots)
-                                     .arg(index, 2, 10, QLatin1Char('0'))
-                                     .arg(q.typeCode)
-                                     .arg(size.width())
-                                     .arg(size.height());
-            window->grab().save(name + QStringLiteral(".png"));
-            // The review page opens the answer panel below the question.
-            shown.view()->showAnswer(true);
-            QCoreApplication::processEvents();
-            window->grab().save(name + QStringLiteral("-answer.png"));
         }
     }
 
-private:
     QTemporaryDir m_pictures;
     QString m_chart;
 };
