@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(panelText(shown.view(), "exp"), QStringLiteral("First line.<br/>Second line."));
     }
 
+    void clearedEntryAnswersNothing_data() {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("M2") << "M2";
+        QTest::newRow("V7") << "V7";
+    }
+    void clearedEntryAnswersNothing() {
+        QFETCH(QString, type);
+        OpenBank bank;
+        const int id = bank.rows().addQuestion(question(type, {}, QStringLiteral("12")));
+        ShownView first(storedRecord(id, QStringLiteral("12")));
+        QLineEdit* entry = entryOf(first.view());
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(first.view()->getAnswer(), QString());
+
+        ShownView again(storedRecord(id, first.view()->getAnswer()));
+        QCOMPARE(entryOf(again.view())->text(), QString());
+        QCOMPARE(again.view()->getAnswer(), QString());
+    }
+
     void passageBesideTheEntry() {
         OpenBank bank;
         bank.rows().addPassage(4, QStringLiteral("A passage.\nIts second paragraph."),

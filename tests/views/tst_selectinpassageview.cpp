@@ -75,6 +75,23 @@ private slots:
         }
     }
 
+    void clickOutsideTheSentencesWithdrawsTheAnswer() {
+        OpenBank bank;
+        const int id =
+            storedPassageQuestion(bank.rows(), QStringLiteral("A Title\nFirst sentence. Second sentence."));
+        ShownView first(storedRecord(id, QStringLiteral(" Second sentence.")));
+        QTextBrowser* browser = passageOf(first.view());
+        QCOMPARE(first.view()->getAnswer(), QStringLiteral(" Second sentence."));
+        // Below the last line, where no sentence is.
+        const QPoint below(browser->viewport()->width() / 2, browser->viewport()->height() - 5);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+        QCOMPARE(first.view()->getAnswer(), QString());
+
+        ShownView again(storedRecord(id, first.view()->getAnswer()));
+        QVERIFY(!passageOf(again.view())->textCursor().hasSelection());
+        QCOMPARE(again.view()->getAnswer(), QString());
+    }
+
     void linkSignalSelectsTheSentence() {
         OpenBank bank;
         const int id = storedPassageQuestion(bank.rows(), QStringLiteral("First sentence. Second sentence."));
