@@ -12,8 +12,7 @@ class Q5_ContentView;
 }
 
 // One answer, no passage.
-class Q5_ContentView : public BaseView
-{
+class Q5_ContentView : public BaseView {
     Q_OBJECT
 public:
     explicit Q5_ContentView(QWidget* parent = nullptr);

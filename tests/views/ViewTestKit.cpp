@@ -13,19 +13,16 @@
 
 namespace ViewTestKit {
 
-OpenBank::OpenBank() : m_rows(new FixtureBank)
-{
+OpenBank::OpenBank() : m_rows(new FixtureBank) {
     Database::instance();
 }
 
-OpenBank::~OpenBank()
-{
+OpenBank::~OpenBank() {
     Database::release();
 }
 
 Question question(const QString& type, const QStringList& options, const QString& key, const QString& tips,
-                  int passage)
-{
+                  int passage) {
     Question q;
     q.q_from = 1;
     q.q_no = 2;
@@ -40,8 +37,7 @@ Question question(const QString& type, const QStringList& options, const QString
     return q;
 }
 
-ShownView::ShownView(const Question& question, QSize size) : m_window(new QWidget)
-{
+ShownView::ShownView(const Question& question, QSize size) : m_window(new QWidget) {
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = createQuestionView(question.typeCode, m_window.get());
@@ -55,14 +51,12 @@ ShownView::ShownView(const Question& question, QSize size) : m_window(new QWidge
 
 ShownView::~ShownView() = default;
 
-Question storedRecord(int qId, const QString& answer)
-{
+Question storedRecord(int qId, const QString& answer) {
     QuestionStore::saveAnswerById(qId, answer);
     return QuestionStore::loadById(qId);
 }
 
-QString screenState(const BaseView* view)
-{
+QString screenState(const BaseView* view) {
     QStringList state;
     for (const QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
         if (button->isCheckable())
@@ -72,28 +66,28 @@ QString screenState(const BaseView* view)
         state << QStringLiteral("edit:") + edit->text();
     for (const QTextBrowser* browser : view->findChildren<QTextBrowser*>()) {
         const QTextCursor cursor = browser->textCursor();
-        state << QStringLiteral("%1:%2-%3").arg(browser->objectName()).arg(cursor.selectionStart()).arg(
-                     cursor.selectionEnd());
+        state << QStringLiteral("%1:%2-%3")
+                     .arg(browser->objectName())
+                     .arg(cursor.selectionStart())
+                     .arg(cursor.selectionEnd());
     }
     return state.join(QLatin1Char('|'));
 }
 
-QList<QAbstractButton*> optionButtons(const BaseView* view)
-{
+QList<QAbstractButton*> optionButtons(const BaseView* view) {
     const QButtonGroup* group = view->findChild<QButtonGroup*>();
     return group ? group->buttons() : QList<QAbstractButton*>();
 }
 
-void click(QAbstractButton* button)
-{
+void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-void clickLinkAt(QTextBrowser* browser, int position)
-{
+void clickLinkAt(QTextBrowser* browser, int position) {
     QTextCursor cursor(browser->document());
     cursor.setPosition(position + 1);
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, browser->cursorRect(cursor).center());
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      browser->cursorRect(cursor).center());
 }
 
 } // namespace ViewTestKit

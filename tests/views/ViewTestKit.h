@@ -15,8 +15,7 @@ namespace ViewTestKit {
 
 // A fresh bank at the program's path, opened on the default connection as the
 // program opens it; rows may still be added while it is open.
-class OpenBank
-{
+class OpenBank {
 public:
     OpenBank();
     ~OpenBank();
@@ -31,8 +30,7 @@ Question question(const QString& type, const QStringList& options = {}, const QS
                   const QString& tips = QString(), int passage = 0);
 
 // The view the pages build for the record, shown in a window of the given size.
-class ShownView
-{
+class ShownView {
 public:
     explicit ShownView(const Question& question, QSize size = QSize(1000, 600));
     ~ShownView();
