@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QPushButton;
@@ -21,6 +22,9 @@ void showNotebookState(QPushButton* toggle, bool collected,
 int rowOfSender(const QTableWidget* table, const QObject* sender);
 // Writes collect of one question row; the result is not reported.
 void storeCollect(int q_from, int q_no, bool collected);
+void storeCollectById(int q_id, bool collected);
+// Read-only, whole-row single selection, no row header, centred column headers.
+void setUpTable(QTableWidget* table, const QStringList& headers);
 
 // A text cell in "Times New Roman" 16 points.
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred);
