@@ -6,15 +6,13 @@
 #include <QVariant>
 #include <QVersionNumber>
 
-QUrl UpdateCheck::requestUrl(const QString& serviceUrl, const QString& product)
-{
+QUrl UpdateCheck::requestUrl(const QString& serviceUrl, const QString& product) {
     if (serviceUrl.trimmed().isEmpty())
         return QUrl();
     return QUrl(serviceUrl.trimmed() + QStringLiteral("/api/getsoftwareinfo.php?") + product);
 }
 
-UpdateCheck::Answer UpdateCheck::parse(const QByteArray& body, Announcement* announcement)
-{
+UpdateCheck::Answer UpdateCheck::parse(const QByteArray& body, Announcement* announcement) {
     const int zero = body.indexOf('\0');
     const QByteArray text = zero < 0 ? body : body.left(zero);
     QJsonParseError error;
@@ -30,53 +28,48 @@ UpdateCheck::Answer UpdateCheck::parse(const QByteArray& body, Announcement* ann
     return Answer::Object;
 }
 
-static QVersionNumber versionOf(const QString& text)
-{
+// False when the text is no version: "3.0.4-beta" counts as 3.0.4, "beta" and
+// "3.0.4 beta" count as nothing.
+static bool versionOf(const QString& text, QVersionNumber* version) {
     int suffix = 0;
     const QString trimmed = text.trimmed();
     const QVersionNumber v = QVersionNumber::fromString(trimmed, &suffix);
-    // "3.0.4-beta" counts as 3.0.4; "beta" or "3.0.4 beta" are no versions.
     if (v.isNull() || (suffix < trimmed.size() && trimmed.at(suffix) != QLatin1Char('-')))
-        return QVersionNumber();
-    return v;
-}
-
-bool UpdateCheck::isNewer(const QString& announced, const QString& installed)
-{
-    const QVersionNumber a = versionOf(announced);
-    const QVersionNumber i = versionOf(installed);
-    return !a.isNull() && !i.isNull() && QVersionNumber::compare(a, i) > 0;
-}
-
-bool UpdateCheck::shouldOffer(const QString& announced, const QString& installed, const QString& skipped)
-{
-    if (!isNewer(announced, installed))
         return false;
-    if (announced.trimmed() == skipped.trimmed())
-        return false;
-    const QVersionNumber s = versionOf(skipped);
-    return s.isNull() || QVersionNumber::compare(versionOf(announced), s) != 0;
+    // "3.0.3.0" is "3.0.3".
+    *version = v.normalized();
+    return true;
 }
 
-QUrl UpdateCheck::downloadUrl(const QString& text)
-{
+bool UpdateCheck::isNewer(const QString& announced, const QString& installed) {
+    QVersionNumber a, i;
+    return versionOf(announced, &a) && versionOf(installed, &i) && QVersionNumber::compare(a, i) > 0;
+}
+
+bool UpdateCheck::shouldOffer(const QString& announced, const QString& installed, const QString& skipped) {
+    if (!isNewer(announced, installed) || announced.trimmed() == skipped.trimmed())
+        return false;
+    QVersionNumber a, s;
+    return !versionOf(skipped, &s) || (versionOf(announced, &a) && QVersionNumber::compare(a, s) != 0);
+}
+
+QUrl UpdateCheck::downloadUrl(const QString& text) {
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QUrl();
     return url;
 }
 
-UpdateCheck::StoredVersions UpdateCheck::storedVersions()
-{
+UpdateCheck::StoredVersions UpdateCheck::storedVersions() {
     QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
     if (!query.next())
         return {};
     return {query.value(0).toString(), query.value(1).toString()};
 }
 
-bool UpdateCheck::skipVersion(const QString& version)
-{
+bool UpdateCheck::skipVersion(const QString& version) {
     QSqlQuery query;
     if (!query.prepare(QStringLiteral("UPDATE SoftwareInfo SET passVersion = ?")))
         return false;
