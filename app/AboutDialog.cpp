@@ -3,8 +3,7 @@
 #include "AppConfig.h"
 #include "ui_AboutDialog.h"
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog)
-{
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog) {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Readme"));
     ui->label->setText(aboutHtml(AppConfig::value(QStringLiteral("aboutText")),
@@ -15,11 +14,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDia
 
 AboutDialog::~AboutDialog() = default;
 
-QString AboutDialog::aboutHtml(const QString& description, const QString& invitation, const QString& shopUrl)
-{
+QString AboutDialog::aboutHtml(const QString& description, const QString& invitation,
+                               const QString& shopUrl) {
     QString html = QStringLiteral("<p>%1</p>").arg(description.toHtmlEscaped());
     if (!shopUrl.isEmpty())
-        html += QStringLiteral("<p>%1<a href=\"%2\" style=\"color:white;text-decoration:underline;\">%3</a></p>")
-                    .arg(invitation.toHtmlEscaped(), shopUrl.toHtmlEscaped(), shopUrl.toHtmlEscaped());
+        html +=
+            QStringLiteral("<p>%1<a href=\"%2\" style=\"color:white;text-decoration:underline;\">%3</a></p>")
+                .arg(invitation.toHtmlEscaped(), shopUrl.toHtmlEscaped(), shopUrl.toHtmlEscaped());
     return html;
 }

@@ -8,8 +8,7 @@ class AboutDialog;
 }
 
 // A few words about the maker with a link to its shop.
-class AboutDialog : public QDialog
-{
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);

@@ -2,8 +2,7 @@
 
 FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {}
 
-void FitLabel::resizeEvent(QResizeEvent* event)
-{
+void FitLabel::resizeEvent(QResizeEvent* event) {
     Q_UNUSED(event)
     emit labelSizeChange();
 }

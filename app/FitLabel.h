@@ -3,8 +3,7 @@
 #include <QLabel>
 
 // A label that announces every change of its size.
-class FitLabel : public QLabel
-{
+class FitLabel : public QLabel {
     Q_OBJECT
 public:
     explicit FitLabel(QWidget* parent = nullptr);

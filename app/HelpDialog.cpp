@@ -2,8 +2,7 @@
 
 #include "ui_HelpDialog.h"
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui(new Ui::HelpDialog)
-{
+HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui(new Ui::HelpDialog) {
     ui->setupUi(this);
 }
 

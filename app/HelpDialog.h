@@ -8,8 +8,7 @@ class HelpDialog;
 }
 
 // The help picture in a fixed 400 x 400 dialog.
-class HelpDialog : public QDialog
-{
+class HelpDialog : public QDialog {
     Q_OBJECT
 public:
     explicit HelpDialog(QWidget* parent = nullptr);

@@ -11,15 +11,13 @@ namespace {
 
 const char* const advertPictures[] = {":/ui/link_2.jpg", ":/ui/link.jpg", ":/ui/link_3.jpg"};
 
-bool isAdvert(int index)
-{
+bool isAdvert(int index) {
     return index >= 1 && index <= 3;
 }
 
 } // namespace
 
-IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView)
-{
+IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView) {
     ui->setupUi(this);
     ui->label->setText(AppConfig::value(QStringLiteral("advertHeading")));
     connect(ui->button_link, &QPushButton::clicked, this, &IntroView::goToLink);
@@ -29,30 +27,28 @@ IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView)
 
 IntroView::~IntroView() = default;
 
-void IntroView::refresh()
-{
+void IntroView::refresh() {
     if (!isAdvert(linkIndex))
         return;
     ui->label_2->hide();
-    ui->label_2->setText(QStringLiteral("<p><img src='%1'/></p>").arg(QLatin1String(advertPictures[linkIndex - 1])));
+    ui->label_2->setText(
+        QStringLiteral("<p><img src='%1'/></p>").arg(QLatin1String(advertPictures[linkIndex - 1])));
     ui->label_2->show();
     ui->label->setText(AppConfig::value(QStringLiteral("advertHeading%1").arg(linkIndex)));
 }
 
-void IntroView::goToLink()
-{
+void IntroView::goToLink() {
     if (isAdvert(linkIndex))
         QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("advertUrl%1").arg(linkIndex))));
 }
 
-void IntroView::actionHelp()
-{
-    MessageBox::information(this, QStringLiteral("Help"),
-                            QStringLiteral("Please contact with our customer service if you meet any problem."),
-                            QMessageBox::Ok, QMessageBox::NoButton);
+void IntroView::actionHelp() {
+    MessageBox::information(
+        this, QStringLiteral("Help"),
+        QStringLiteral("Please contact with our customer service if you meet any problem."), QMessageBox::Ok,
+        QMessageBox::NoButton);
 }
 
-void IntroView::actionHome()
-{
+void IntroView::actionHome() {
     emit changeIndex(0);
 }

@@ -10,8 +10,7 @@ class IntroView;
 }
 
 // Page 9: one of the maker's three services, chosen by linkIndex.
-class IntroView : public QWidget
-{
+class IntroView : public QWidget {
     Q_OBJECT
 public:
     explicit IntroView(QWidget* parent = nullptr);

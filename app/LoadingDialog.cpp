@@ -2,8 +2,7 @@
 
 #include "ui_LoadingDialog.h"
 
-LoadingDialog::LoadingDialog(QWidget* parent) : QWidget(parent), ui(new Ui::LoadingDialog)
-{
+LoadingDialog::LoadingDialog(QWidget* parent) : QWidget(parent), ui(new Ui::LoadingDialog) {
     ui->setupUi(this);
 }
 

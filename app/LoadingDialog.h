@@ -8,8 +8,7 @@ class LoadingDialog;
 }
 
 // A placeholder form that no page shows.
-class LoadingDialog : public QWidget
-{
+class LoadingDialog : public QWidget {
     Q_OBJECT
 public:
     explicit LoadingDialog(QWidget* parent = nullptr);

@@ -8,8 +8,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMenuView)
-{
+MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMenuView) {
     ui->setupUi(this);
     CreateButton();
     setMouseTracking(true);
@@ -17,27 +16,23 @@ MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMe
     init();
 }
 
-MainMenuView::~MainMenuView()
-{
+MainMenuView::~MainMenuView() {
     delete m_popup;
 }
 
-void MainMenuView::init()
-{
+void MainMenuView::init() {
     connect(ui->button_full_screen, &QPushButton::clicked, this, &MainMenuView::actionFullScreen);
     connect(ui->button_mock_test, &QPushButton::clicked, this, &MainMenuView::goToMockTest);
     connect(ui->button_question_type, &QPushButton::clicked, this, &MainMenuView::goToQuestionType);
     connect(ui->button_review_questions, &QPushButton::clicked, this, &MainMenuView::goToReview);
 }
 
-void MainMenuView::CreateButton()
-{
+void MainMenuView::CreateButton() {
     m_spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     ui->verticalLayout_5->addItem(m_spacer);
 }
 
-void MainMenuView::actionFullScreen(bool ok)
-{
+void MainMenuView::actionFullScreen(bool ok) {
     m_popup->hide();
     // The page sits in the main window's page stack.
     QWidget* window = parentWidget() ? parentWidget()->parentWidget() : nullptr;
@@ -49,63 +44,52 @@ void MainMenuView::actionFullScreen(bool ok)
         window->showMaximized();
 }
 
-void MainMenuView::request(int index)
-{
+void MainMenuView::request(int index) {
     m_popup->hide();
     emit changeIndex(index);
 }
 
-void MainMenuView::goToMockTest()
-{
+void MainMenuView::goToMockTest() {
     request(1);
 }
 
-void MainMenuView::goToQuestionType()
-{
+void MainMenuView::goToQuestionType() {
     request(2);
 }
 
-void MainMenuView::goToReview()
-{
+void MainMenuView::goToReview() {
     request(3);
 }
 
-void MainMenuView::goToAdvert(int advert)
-{
+void MainMenuView::goToAdvert(int advert) {
     m_popup->hide();
     linkIndex = advert;
     emit changeIndex(9);
 }
 
-void MainMenuView::goToLink()
-{
+void MainMenuView::goToLink() {
     goToAdvert(1);
 }
 
-void MainMenuView::goToLink2()
-{
+void MainMenuView::goToLink2() {
     goToAdvert(2);
 }
 
-void MainMenuView::goToLink3()
-{
+void MainMenuView::goToLink3() {
     goToAdvert(3);
 }
 
-void MainMenuView::goToIndex()
-{
+void MainMenuView::goToIndex() {
     QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("shopUrl"))));
 }
 
-void MainMenuView::goToTaobao(int a, int b)
-{
+void MainMenuView::goToTaobao(int a, int b) {
     Q_UNUSED(a)
     Q_UNUSED(b)
     goToIndex();
 }
 
-void MainMenuView::MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY)
-{
+void MainMenuView::MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY) {
     if (WinId == 1) {
         m_popup->hide();
         return;
@@ -114,14 +98,12 @@ void MainMenuView::MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY)
     m_popup->show();
 }
 
-void MainMenuView::MouseLeaveTreat(int WinId)
-{
+void MainMenuView::MouseLeaveTreat(int WinId) {
     if (WinId != 1)
         m_popup->hide();
 }
 
-void MainMenuView::actionHelp()
-{
+void MainMenuView::actionHelp() {
     m_popup->hide();
     HelpDialog dialog(this);
     dialog.exec();

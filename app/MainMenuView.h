@@ -12,8 +12,7 @@ class QSpacerItem;
 class TaoBaoQRFormView;
 
 // The start page: the three modes and the full-screen toggle.
-class MainMenuView : public QWidget
-{
+class MainMenuView : public QWidget {
     Q_OBJECT
 public:
     explicit MainMenuView(QWidget* parent = nullptr);

@@ -4,8 +4,7 @@
 
 // A push button that carries two ids and reports hovering over a fixed zone, so a
 // page can show a popup beside it.
-class PushBtnCtrl : public QPushButton
-{
+class PushBtnCtrl : public QPushButton {
     Q_OBJECT
 public:
     PushBtnCtrl(QWidget* parent, int TestId, int CategoryId, QString text);

@@ -2,13 +2,11 @@
 
 QRFormView::QRFormView(QWidget* parent) : QWidget(parent) {}
 
-void QRFormView::finishForm()
-{
+void QRFormView::finishForm() {
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::SplashScreen);
 }
 
-void QRFormView::on_myPushBtn_clicked()
-{
+void QRFormView::on_myPushBtn_clicked() {
     hide();
 }

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // A frameless popup that shows one QR code; a click on the code hides it.
-class QRFormView : public QWidget
-{
+class QRFormView : public QWidget {
     Q_OBJECT
 public slots:
     void on_myPushBtn_clicked();

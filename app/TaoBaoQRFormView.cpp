@@ -2,8 +2,7 @@
 
 #include "ui_TaoBaoQRFormView.h"
 
-TaoBaoQRFormView::TaoBaoQRFormView(QWidget* parent) : QRFormView(parent), ui(new Ui::TaoBaoQRFormView)
-{
+TaoBaoQRFormView::TaoBaoQRFormView(QWidget* parent) : QRFormView(parent), ui(new Ui::TaoBaoQRFormView) {
     ui->setupUi(this);
     finishForm();
 }

@@ -9,8 +9,7 @@ class TaoBaoQRFormView;
 }
 
 // The QR code of the maker's shop.
-class TaoBaoQRFormView : public QRFormView
-{
+class TaoBaoQRFormView : public QRFormView {
     Q_OBJECT
 public:
     explicit TaoBaoQRFormView(QWidget* parent = nullptr);

@@ -10,8 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::UpdateDialog)
-{
+UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::UpdateDialog) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -22,8 +21,7 @@ UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::Update
     connect(ui->pass, &QPushButton::clicked, this, &UpdateDialog::actionPass);
 }
 
-UpdateDialog::~UpdateDialog()
-{
+UpdateDialog::~UpdateDialog() {
     disconnect(ui->update, nullptr, this, nullptr);
     disconnect(ui->notice, nullptr, this, nullptr);
     disconnect(ui->pass, nullptr, this, nullptr);
@@ -31,8 +29,7 @@ UpdateDialog::~UpdateDialog()
     delete m_manager;
 }
 
-void UpdateDialog::checkUpdate(QString type)
-{
+void UpdateDialog::checkUpdate(QString type) {
     const QUrl url = UpdateCheck::requestUrl(AppConfig::value(QStringLiteral("updateServiceUrl")), type);
     if (url.isEmpty()) {
         // No service configured: nothing is sent and nothing is shown.
@@ -45,14 +42,12 @@ void UpdateDialog::checkUpdate(QString type)
     m_manager->get(request);
 }
 
-void UpdateDialog::giveUp()
-{
+void UpdateDialog::giveUp() {
     disconnect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     deleteLater();
 }
 
-void UpdateDialog::dofinished(QNetworkReply* reply)
-{
+void UpdateDialog::dofinished(QNetworkReply* reply) {
     const UpdateCheck::StoredVersions stored = UpdateCheck::storedVersions();
     if (reply->error() != QNetworkReply::NoError) {
         giveUp();
@@ -60,9 +55,13 @@ void UpdateDialog::dofinished(QNetworkReply* reply)
     }
     UpdateCheck::Announcement announcement;
     switch (UpdateCheck::parse(reply->readAll(), &announcement)) {
-    case UpdateCheck::Answer::Unreadable: giveUp(); return;
-    case UpdateCheck::Answer::NotObject: return;
-    case UpdateCheck::Answer::Object: break;
+    case UpdateCheck::Answer::Unreadable:
+        giveUp();
+        return;
+    case UpdateCheck::Answer::NotObject:
+        return;
+    case UpdateCheck::Answer::Object:
+        break;
     }
     fill(announcement, stored.current);
     if (UpdateCheck::shouldOffer(m_version, stored.current, stored.skipped))
@@ -71,8 +70,7 @@ void UpdateDialog::dofinished(QNetworkReply* reply)
         deleteLater();
 }
 
-void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion)
-{
+void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion) {
     ui->icon->setPixmap(QIcon(QStringLiteral(":/ui/ui/gre.ico")).pixmap(64, 64));
     // The texts come from the network: the labels show them as plain text only.
     ui->title->setText(announcement.name + QStringLiteral("整合版模考软件安装程序新版本上线了!"));
@@ -84,21 +82,18 @@ void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QSt
     m_version = announcement.version;
 }
 
-void UpdateDialog::actionUpdate()
-{
+void UpdateDialog::actionUpdate() {
     const QUrl url = UpdateCheck::downloadUrl(m_url);
     if (url.isValid())
         QDesktopServices::openUrl(url);
     close();
 }
 
-void UpdateDialog::actionNotice()
-{
+void UpdateDialog::actionNotice() {
     close();
 }
 
-void UpdateDialog::actionPass()
-{
+void UpdateDialog::actionPass() {
     // A failed write is not reported: the version is simply offered again next time.
     UpdateCheck::skipVersion(m_version);
     close();

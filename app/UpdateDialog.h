@@ -13,8 +13,7 @@ class QNetworkReply;
 
 // The new-version notice: asks the update service once and shows itself only when
 // a newer version that the student has not skipped is announced.
-class UpdateDialog : public QDialog
-{
+class UpdateDialog : public QDialog {
     Q_OBJECT
 public:
     explicit UpdateDialog(QWidget* parent = nullptr);

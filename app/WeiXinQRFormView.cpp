@@ -2,8 +2,7 @@
 
 #include "ui_WeiXinQRFormView.h"
 
-WeiXinQRFormView::WeiXinQRFormView(QWidget* parent) : QRFormView(parent), ui(new Ui::WeiXinQRFormView)
-{
+WeiXinQRFormView::WeiXinQRFormView(QWidget* parent) : QRFormView(parent), ui(new Ui::WeiXinQRFormView) {
     ui->setupUi(this);
     finishForm();
 }

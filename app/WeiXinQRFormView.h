@@ -9,8 +9,7 @@ class WeiXinQRFormView;
 }
 
 // The QR code of the maker's service account.
-class WeiXinQRFormView : public QRFormView
-{
+class WeiXinQRFormView : public QRFormView {
     Q_OBJECT
 public:
     explicit WeiXinQRFormView(QWidget* parent = nullptr);

@@ -7,8 +7,7 @@ class QByteArray;
 
 // The new-version check without its window: the request address, the service's
 // answer, the decision to offer a version and the versions kept in the bank.
-class UpdateCheck
-{
+class UpdateCheck {
 public:
     // The four texts of an answer; a missing key is empty.
     struct Announcement {

@@ -10,9 +10,9 @@
 //   Built in: w, h, cx, cy (half width and height), w1 to w3 and h1 to h3 (less 1
 //   to 3). Values may use {{name}} of the command line's name=value pairs.
 //   Output types: .png, .jpg/.jpeg, .ico (param sizes=16,32,... for its images).
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -31,30 +31,26 @@ using Values = QHash<QString, QString>;
 
 bool g_svgWarning = false;
 
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // A warning of the SVG renderer means a picture that does not look as written.
     if (type != QtDebugMsg && type != QtInfoMsg && QByteArray(context.category).startsWith("qt.svg"))
         g_svgWarning = true;
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-[[noreturn]] void fail(const QString& what)
-{
+[[noreturn]] void fail(const QString& what) {
     std::fprintf(stderr, "uipaint: %s\n", qPrintable(what));
     std::exit(1);
 }
 
-QString readText(const QString& path)
-{
+QString readText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(path));
     return QString::fromUtf8(f.readAll());
 }
 
-QString svgBody(const QString& path)
-{
+QString svgBody(const QString& path) {
     const QString text = readText(path);
     const int open = text.indexOf(QLatin1String("<svg"));
     const int start = text.indexOf(QLatin1Char('>'), open) + 1;
@@ -65,8 +61,7 @@ QString svgBody(const QString& path)
 }
 
 // Splits a line at blanks; double quotes keep blanks inside a word.
-QStringList words(const QString& line)
-{
+QStringList words(const QString& line) {
     QStringList out;
     QString cur;
     bool quoted = false, any = false;
@@ -90,8 +85,7 @@ QStringList words(const QString& line)
     return out;
 }
 
-QString substitute(const QString& text, const Values& values, const QString& where)
-{
+QString substitute(const QString& text, const Values& values, const QString& where) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{(\\w+)(?:\\|([^}]*))?\\}\\}"));
     QString out;
     int last = 0;
@@ -112,8 +106,7 @@ QString substitute(const QString& text, const Values& values, const QString& whe
     return out;
 }
 
-QImage renderSvg(const QString& svg, const QSize& size, const QString& where)
-{
+QImage renderSvg(const QString& svg, const QSize& size, const QString& where) {
     g_svgWarning = false;
     QSvgRenderer renderer(svg.toUtf8());
     if (!renderer.isValid() || g_svgWarning)
@@ -132,8 +125,7 @@ QImage renderSvg(const QString& svg, const QSize& size, const QString& where)
 
 // A QR code with a four-module quiet zone in whole-pixel modules, centred in the
 // square above the caption.
-QImage renderQr(const QString& text, const QString& caption, const QSize& size, const QString& where)
-{
+QImage renderQr(const QString& text, const QString& caption, const QSize& size, const QString& where) {
     const int captionHeight = caption.isEmpty() ? 0 : 30;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -161,8 +153,8 @@ QImage renderQr(const QString& text, const QString& caption, const QSize& size, 
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
                 if (code->data[y * n + x] & 1)
-                    p.fillRect(square.x() + origin + x * module, square.y() + origin + y * module, module, module,
-                               Qt::black);
+                    p.fillRect(square.x() + origin + x * module, square.y() + origin + y * module, module,
+                               module, Qt::black);
         QRcode_free(code);
     }
     if (!caption.isEmpty()) {
@@ -177,23 +169,20 @@ QImage renderQr(const QString& text, const QString& caption, const QSize& size, 
     return image;
 }
 
-void put16(QByteArray& b, int v)
-{
+void put16(QByteArray& b, int v) {
     char d[2];
     qToLittleEndian<quint16>(quint16(v), d);
     b.append(d, 2);
 }
 
-void put32(QByteArray& b, quint32 v)
-{
+void put32(QByteArray& b, quint32 v) {
     char d[4];
     qToLittleEndian<quint32>(v, d);
     b.append(d, 4);
 }
 
 // Windows icon with one 32-bit image per size; Qt's own writer stores only one.
-QByteArray icoFile(const QVector<QImage>& images)
-{
+QByteArray icoFile(const QVector<QImage>& images) {
     QByteArray dir, data;
     put16(dir, 0);
     put16(dir, 1);
@@ -236,16 +225,14 @@ QByteArray icoFile(const QVector<QImage>& images)
     return dir + data;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 void paintLine(const QStringList& w, const QString& sourceDir, const QString& outDir, const Values& globals,
-               const QString& where)
-{
+               const QString& where) {
     if (w.size() < 3)
         fail(QStringLiteral("%1: expected <output> <width>x<height> <source>").arg(where));
     const QString output = w.at(0);
@@ -277,14 +264,16 @@ void paintLine(const QStringList& w, const QString& sourceDir, const QString& ou
     QImage image;
     QVector<QImage> iconSizes;
     if (w.at(2) == QLatin1String("qr")) {
-        image = renderQr(values.value(QStringLiteral("text")), values.value(QStringLiteral("caption")), size, where);
+        image = renderQr(values.value(QStringLiteral("text")), values.value(QStringLiteral("caption")), size,
+                         where);
     } else {
         // Twice: an included glyph may name the line's values too.
-        const QString svg = substitute(substitute(readText(sourceDir + QLatin1Char('/') + w.at(2)), values, where),
-                                       values, where);
+        const QString svg = substitute(
+            substitute(readText(sourceDir + QLatin1Char('/') + w.at(2)), values, where), values, where);
         image = renderSvg(svg, size, where);
         if (output.endsWith(QLatin1String(".ico"))) {
-            const QStringList sizes = values.value(QStringLiteral("sizes")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            const QStringList sizes =
+                values.value(QStringLiteral("sizes")).split(QLatin1Char(','), Qt::SkipEmptyParts);
             for (const QString& s : sizes)
                 iconSizes << renderSvg(svg, QSize(s.toInt(), s.toInt()), where);
             if (iconSizes.isEmpty())
@@ -315,8 +304,7 @@ void paintLine(const QStringList& w, const QString& sourceDir, const QString& ou
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
