@@ -3,8 +3,8 @@
 
 Prints "PORT <n>" once listening, then "REQUEST <path>" and "CONTENT-TYPE <value>"
 for every request. Answers each GET with the given status and the bytes of the body
-file, or never answers with --hang. Ends when its standard input closes, so it never
-outlives the test that started it.
+file (after --delay seconds), or never answers with --hang. Ends when its standard
+input closes, so it never outlives the test that started it.
 """
 import argparse
 import http.server
@@ -18,6 +18,7 @@ def main():
     parser.add_argument("--body-file")
     parser.add_argument("--content-type", default="application/json")
     parser.add_argument("--hang", action="store_true")
+    parser.add_argument("--delay", type=float, default=0.0)
     args = parser.parse_args()
     body = b""
     if args.body_file:
@@ -32,6 +33,8 @@ def main():
             if args.hang:
                 never.wait()
                 return
+            if args.delay:
+                never.wait(args.delay)
             self.send_response(args.status)
             self.send_header("Content-Type", args.content_type)
             self.send_header("Content-Length", str(len(body)))
