@@ -15,7 +15,7 @@ namespace TableButtons {
 QPushButton* reviewButton();
 QPushButton* noteButton();
 QPushButton* notebookToggle(bool collected, const QString& uncheckedText = QStringLiteral("加入错题本"));
-// The look of a toggle for its state: add.png "移出错题本" checked, unadd.png with the given text otherwise.
+// The look of a toggle for its state: the add picture with "移出错题本" when checked.
 void showNotebookState(QPushButton* toggle, bool collected,
                        const QString& uncheckedText = QStringLiteral("加入错题本"));
 // The row of the cell under the sending button's top-left corner, or -1.
@@ -30,7 +30,7 @@ void setUpTable(QTableWidget* table, const QStringList& headers);
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred);
 // A stored answer as tables show it: every ";" as two blanks.
 QString displayAnswer(QString answer);
-// The "Result" cell: true.png "True" or false.png "False".
+// The "Result" cell: a tick with "True" or a cross with "False".
 QTableWidgetItem* resultItem(bool right);
 
 } // namespace TableButtons
