@@ -73,46 +73,6 @@ QString drawChart(const QString& folder) {
     return path;
 }
 
-// Until the program's interface pictures exist, stand-ins show the state of the option
-// buttons in the pictures.
-void drawIndicators(const QString& folder) {
-    for (const bool checked : {false, true}) {
-        QImage box(16, 16, QImage::Format_ARGB32);
-        box.fill(Qt::white);
-        QPainter painter(&box);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, 15, 15);
-        if (checked)
-            painter.fillRect(3, 3, 10, 10, Qt::black);
-        painter.end();
-        box.save(folder +
-                 (checked ? QStringLiteral("/checkbox_check.png") : QStringLiteral("/checkbox_uncheck.png")));
-        QImage round(26, 16, QImage::Format_ARGB32);
-        round.fill(Qt::transparent);
-        painter.begin(&round);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(5.5, 0.5, 15, 15));
-        if (checked) {
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(QRectF(9, 4, 8, 8));
-        }
-        painter.end();
-        round.save(folder + (checked ? QStringLiteral("/radiobox_check.png")
-                                     : QStringLiteral("/radiobox_uncheck.png")));
-    }
-}
-
-void useStandInIndicators(const BaseView* view, const QString& folder) {
-    if (QFile::exists(QStringLiteral(":/ui/ui/checkbox_check.png")))
-        return;
-    for (QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
-        QString sheet = button->styleSheet();
-        button->setStyleSheet(sheet.replace(QStringLiteral(":/ui/ui/"), folder + QLatin1Char('/')));
-    }
-}
-
 Question make(const QString& type, const QString& stem, const QStringList& options, const QString& key,
               const QString& stored, const QString& tips = QString(), int passage = 0) {
     Question q = question(type, options, key, tips, passage);
@@ -251,7 +211,6 @@ private slots:
         GreTest::initApp();
         QVERIFY(m_pictures.isValid());
         m_chart = drawChart(m_pictures.path());
-        drawIndicators(m_pictures.path());
     }
 
     void partsInPlaceAndNothingCut_data() {
@@ -284,7 +243,6 @@ private slots:
 
         ShownView shown(storedRecord(id, q.q_y_ans), size);
         QWidget* window = shown.window();
-        useStandInIndicators(shown.view(), m_pictures.path());
         QCOMPARE(shown.view()->getAnswer(), q.q_y_ans);
 
         // Passage on the left, the question on the right, side by side.
