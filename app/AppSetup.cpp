@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "Common.h"
 #include "SqlCipherDriver.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ void initResources()
 void registerDriver()
 {
     initResources();
-    registerSqlCipherDriver();
+    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
 }
 
 void installFonts()

@@ -1,6 +1,7 @@
 #include "GreTest.h"
 #include "MainMenu.h"
 
+#include <QProcess>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -20,6 +21,21 @@ private slots:
         QCOMPARE(window.minimumSize(), QSize(1000, 600));
         QCOMPARE(window.pageStack()->count(), 10);
         QCOMPARE(window.pageStack()->currentIndex(), 0);
+    }
+
+    void refusesToStartWithoutDisplay()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(env);
+        program.start(GreTest::buildDir() + QStringLiteral("/CorvelGRE"), QStringList());
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("no display"));
     }
 
     void switchesOnlyToExistingPages_data()

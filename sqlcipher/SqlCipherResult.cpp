@@ -1,0 +1,230 @@
+#include "SqlCipherResult.h"
+
+#include "SqlCipherDriver.h"
+#include "SqlCipherError.h"
+
+#include <QSqlField>
+#include <sqlite3.h>
+
+SqlCipherResult::SqlCipherResult(const SqlCipherDriver* driver) : QSqlResult(driver)
+{
+    driver->attach(this);
+}
+
+SqlCipherResult::~SqlCipherResult()
+{
+    finalize();
+    if (const SqlCipherDriver* d = cipherDriver())
+        d->detach(this);
+}
+
+const SqlCipherDriver* SqlCipherResult::cipherDriver() const
+{
+    return static_cast<const SqlCipherDriver*>(driver());
+}
+
+void SqlCipherResult::finalize()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
+
+bool SqlCipherResult::fail(const QString& text, QSqlError::ErrorType type, int code)
+{
+    const SqlCipherDriver* d = cipherDriver();
+    setLastError(makeSqlCipherError(text, d ? d->connection() : nullptr, type, code));
+    setActive(false);
+    return false;
+}
+
+bool SqlCipherResult::reset(const QString& query)
+{
+    return prepare(query) && exec();
+}
+
+bool SqlCipherResult::prepare(const QString& query)
+{
+    finalize();
+    m_rows.clear();
+    m_record = QSqlRecord();
+    setActive(false);
+    setAt(QSql::BeforeFirstRow);
+    const SqlCipherDriver* d = cipherDriver();
+    if (!d || !d->isOpen() || !d->connection())
+        return fail(QStringLiteral("Database is not open"), QSqlError::ConnectionError);
+
+    const QByteArray text = query.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(d->connection(), text.constData(), text.size(), &m_stmt, &tail) != SQLITE_OK) {
+        finalize();
+        return fail(QStringLiteral("Unable to prepare statement"), QSqlError::StatementError);
+    }
+    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        finalize();
+        return fail(QStringLiteral("Unable to execute multiple statements at a time"), QSqlError::StatementError,
+                    SQLITE_MISUSE);
+    }
+    for (int c = 0; m_stmt && c < sqlite3_column_count(m_stmt); ++c) {
+        const char* decl = sqlite3_column_decltype(m_stmt, c);
+        const QByteArray type = QByteArray(decl ? decl : "").toUpper();
+        QVariant::Type qtype = QVariant::String;
+        if (type.contains("INT"))
+            qtype = QVariant::LongLong;
+        else if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB"))
+            qtype = QVariant::Double;
+        else if (type.contains("BLOB"))
+            qtype = QVariant::ByteArray;
+        QSqlField field(QString::fromUtf8(sqlite3_column_name(m_stmt, c)), qtype);
+        m_record.append(field);
+    }
+    return true;
+}
+
+static int bindToStatement(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+bool SqlCipherResult::exec()
+{
+    const SqlCipherDriver* d = cipherDriver();
+    if (!m_stmt || !d || !d->connection())
+        return fail(QStringLiteral("No statement to execute"), QSqlError::StatementError, SQLITE_MISUSE);
+    m_rows.clear();
+    setAt(QSql::BeforeFirstRow);
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+
+    const QVector<QVariant> values = boundValues();
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (values.size() != expected)
+        return fail(QStringLiteral("Parameter count mismatch"), QSqlError::StatementError, SQLITE_RANGE);
+    for (int i = 0; i < values.size(); ++i) {
+        if (bindToStatement(m_stmt, i + 1, values.at(i)) != SQLITE_OK)
+            return fail(QStringLiteral("Unable to bind parameters"), QSqlError::StatementError);
+    }
+
+    const int columns = sqlite3_column_count(m_stmt);
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(m_stmt, c)) {
+            case SQLITE_NULL: break; // stays invalid
+            case SQLITE_INTEGER: row[c] = qlonglong(sqlite3_column_int64(m_stmt, c)); break;
+            case SQLITE_FLOAT: row[c] = sqlite3_column_double(m_stmt, c); break;
+            case SQLITE_BLOB:
+                row[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, c)),
+                                    sqlite3_column_bytes(m_stmt, c));
+                break;
+            default:
+                row[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c)),
+                                           sqlite3_column_bytes(m_stmt, c));
+            }
+        }
+        m_rows.append(row);
+    }
+    if (rc != SQLITE_DONE) {
+        const QSqlError error = makeSqlCipherError(QStringLiteral("Unable to fetch row"), d->connection(),
+                                                   QSqlError::StatementError);
+        sqlite3_reset(m_stmt);
+        m_rows.clear();
+        setLastError(error);
+        setActive(false);
+        return false;
+    }
+    m_affected = columns > 0 ? 0 : sqlite3_changes(d->connection());
+    m_lastId = sqlite3_last_insert_rowid(d->connection());
+    sqlite3_reset(m_stmt);
+    setLastError(QSqlError());
+    setSelect(columns > 0);
+    setActive(true);
+    return true;
+}
+
+QVariant SqlCipherResult::data(int field)
+{
+    if (at() < 0 || at() >= m_rows.size() || field < 0 || field >= m_rows.at(at()).size())
+        return QVariant();
+    return m_rows.at(at()).at(field);
+}
+
+bool SqlCipherResult::isNull(int field)
+{
+    return !data(field).isValid();
+}
+
+bool SqlCipherResult::fetch(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return false;
+    setAt(index);
+    return true;
+}
+
+bool SqlCipherResult::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool SqlCipherResult::fetchLast()
+{
+    return fetch(m_rows.size() - 1);
+}
+
+int SqlCipherResult::size()
+{
+    return isSelect() ? m_rows.size() : -1;
+}
+
+int SqlCipherResult::numRowsAffected()
+{
+    return m_affected;
+}
+
+QSqlRecord SqlCipherResult::record() const
+{
+    return isActive() && isSelect() ? m_record : QSqlRecord();
+}
+
+QVariant SqlCipherResult::lastInsertId() const
+{
+    return isActive() ? QVariant(m_lastId) : QVariant();
+}
+
+QVariant SqlCipherResult::handle() const
+{
+    return QVariant::fromValue(static_cast<void*>(m_stmt));
+}
+
+void SqlCipherResult::detachFromResultSet()
+{
+    m_rows.clear();
+}

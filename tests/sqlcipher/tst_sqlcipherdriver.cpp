@@ -1,0 +1,208 @@
+#include "CipherFile.h"
+#include "Common.h"
+#include "GreTest.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+static const QByteArray kKey = "test-key-\"quoted\"";
+
+class TestSqlCipherDriver : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    int m_serial = 0;
+
+    QString makeBank(const QByteArray& key = kKey)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("bank%1.db").arg(++m_serial));
+        CipherFile file;
+        if (!file.open(path, key, true))
+            qFatal("%s", qPrintable(file.lastError()));
+        file.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, n INTEGER)"));
+        file.exec(QStringLiteral("INSERT INTO t VALUES (1, 'one', 10), (2, NULL, NULL), (3, 'three', 30)"));
+        return path;
+    }
+
+    QSqlDatabase connect(const QString& path, const QString& password, const QString& name = QStringLiteral("c"))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME), name);
+        db.setDatabaseName(path);
+        db.setPassword(password);
+        db.open();
+        return db;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GreTest::initApp();
+        QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME)));
+    }
+
+    void cleanup()
+    {
+        for (const QString& name : QSqlDatabase::connectionNames())
+            QSqlDatabase::removeDatabase(name);
+    }
+
+    void refusesWhatIsNotTheBank_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wrong key") << "wrong key";
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("plain sqlite file") << "plain";
+        QTest::newRow("not a database") << "garbage";
+    }
+    void refusesWhatIsNotTheBank()
+    {
+        QFETCH(QString, kind);
+        QString path;
+        QString password = QString::fromUtf8(kKey);
+        if (kind == "wrong key") {
+            path = makeBank();
+            password = QStringLiteral("secret-wrong-password");
+        } else if (kind == "missing") {
+            path = m_dir.filePath(QStringLiteral("nothing-here.db"));
+        } else if (kind == "plain") {
+            path = m_dir.filePath(QStringLiteral("plain%1.db").arg(++m_serial));
+            {
+                // Qt's own SQLite driver in the same process: its library must not clash with ours.
+                QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+                plain.setDatabaseName(path);
+                QVERIFY(plain.open());
+                QSqlQuery q(plain);
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (x)")));
+                QVERIFY(q.exec(QStringLiteral("SELECT sqlite_version()")) && q.next());
+                plain.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+        } else {
+            path = m_dir.filePath(QStringLiteral("garbage.db"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        QSqlDatabase db = connect(path, password);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(db.lastError().type(), QSqlError::ConnectionError);
+        QVERIFY(!db.lastError().text().contains(password));
+        if (kind == "missing")
+            QVERIFY(!QFile::exists(path));
+        else
+            QVERIFY(!db.lastError().databaseText().isEmpty());
+    }
+
+    void runsTheProgramsSql()
+    {
+        QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA cipher_version")) && q.next());
+        QVERIFY(!q.value(0).toString().isEmpty());
+
+        QVERIFY(q.exec(QStringLiteral("SELECT * FROM t")));
+        QCOMPARE(q.size(), 3);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(QStringLiteral("name")).toString(), QStringLiteral("one"));
+        QCOMPARE(q.record().indexOf(QStringLiteral("n")), 2);
+        QVERIFY(q.next());
+        QVERIFY(!q.value(1).isValid());
+        QVERIFY(q.isNull(2));
+        QCOMPARE(q.value(2).toInt(), 0);
+        QCOMPARE(q.value(1).toString(), QString());
+        // Random access, backwards and past the end.
+        QVERIFY(q.last());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("three"));
+        QVERIFY(q.seek(0));
+        QCOMPARE(q.value(2).toInt(), 10);
+        QVERIFY(!q.seek(3));
+        QVERIFY(!q.value(0).isValid());
+        QVERIFY(q.first() && q.next() && q.previous());
+        QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    void bindsValuesLiterally_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes") << "it's \"quoted\" ''";
+        QTest::newRow("statement") << "x'); DROP TABLE t; --";
+        QTest::newRow("chinese") << "提交成功！中文；全角";
+        QTest::newRow("placeholder-like") << ":name ? $1";
+        QTest::newRow("empty") << "";
+    }
+    void bindsValuesLiterally()
+    {
+        QFETCH(QString, text);
+        QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO t (id, name, n) VALUES (?, ?, ?)")));
+        q.addBindValue(7);
+        q.addBindValue(text);
+        q.addBindValue(QVariant());
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.numRowsAffected(), 1);
+
+        QVERIFY(q.prepare(QStringLiteral("SELECT name, n FROM t WHERE name = :name AND (id = :id OR :id = 0)")));
+        q.bindValue(QStringLiteral(":name"), text);
+        q.bindValue(QStringLiteral(":id"), 7);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), text);
+        QVERIFY(q.isNull(1));
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM t")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 4);
+    }
+
+    void keepsOnlyCommittedWork()
+    {
+        const QString path = makeBank();
+        {
+            QSqlDatabase db = connect(path, QString::fromUtf8(kKey));
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM t")));
+            QVERIFY(db.rollback());
+            QVERIFY(db.transaction());
+            QVERIFY(q.prepare(QStringLiteral("UPDATE t SET name = ? WHERE id = ?")));
+            q.addBindValue(QStringLiteral("uno"));
+            q.addBindValue(1);
+            QVERIFY(q.exec());
+            QVERIFY(db.commit());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("c"));
+        QSqlDatabase db = connect(path, QString::fromUtf8(kKey), QStringLiteral("again"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM t ORDER BY id")));
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        QCOMPARE(names, QStringList({QStringLiteral("uno"), QString(), QStringLiteral("three")}));
+    }
+
+    void refusesBadStatements()
+    {
+        QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
+        QSqlQuery q(db);
+        QVERIFY(!q.exec(QStringLiteral("SELECT 1; DELETE FROM t")));
+        QCOMPARE(q.lastError().type(), QSqlError::StatementError);
+        QVERIFY(!q.exec(QStringLiteral("SELECT * FROM no_such_table")));
+        QVERIFY(q.lastError().databaseText().contains(QStringLiteral("no_such_table")));
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM t")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        // A query outliving its connection's close stays harmless.
+        QVERIFY(q.exec(QStringLiteral("SELECT * FROM t")));
+        db.close();
+        QVERIFY(!q.exec(QStringLiteral("SELECT * FROM t")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSqlCipherDriver)
+#include "tst_sqlcipherdriver.moc"
