@@ -630,7 +630,8 @@ void BankSource::readQuestion(const SourceBlock& block, int qFrom, int qNo) {
 }
 
 QString BankSource::resolveFigures(const QString& text, QStringList* missing) {
-    static const QRegularExpression reference(QStringLiteral("\\{figure\\s+([^}]*)\\}"));
+    // "{figure name}" or "{name}"; other braces (set notation) are written as "&#123;".
+    static const QRegularExpression reference(QStringLiteral("\\{(?:figure\\s+)?([^{}]*)\\}"));
     QString result;
     int last = 0;
     QRegularExpressionMatchIterator it = reference.globalMatch(text);
