@@ -874,6 +874,11 @@ void BankSource::checkAnswer(Entry& e) {
         break;
     }
     }
+    if (rule.kind == Kind::Numeric && e.check.trimmed().isEmpty()) {
+        // A typed number cannot be seen to be right from its options, so it is always worked out.
+        questionError(e, QString(), QStringLiteral("a numeric-entry question needs a 'check' expression"));
+        return;
+    }
     if (!e.check.isEmpty() && m_errors.size() == errorsBefore)
         checkNumbers(e, rule.kind == Kind::One ? QStringList{q.options[q.q_ans.at(0).unicode() - 'A']}
                                                : q.q_ans.split(QLatin1Char('|')));
@@ -986,8 +991,7 @@ void BankSource::checkSets() {
                     static const char* const kinds[] = {"the essay (a code such as W1)", "verbal (V1-V7)",
                                                         "quantitative (M1-M4, M1C)"};
                     questionError(*e, QStringLiteral("type"),
-                                  QStringLiteral("question %1 of a mock test is %2, not %3")
-                                      .arg(q.q_no)
+                                  QStringLiteral("this place of a mock test is %1, not %2")
                                       .arg(kinds[section == 0 ? 0 : (section % 2 == 1 ? 1 : 2)])
                                       .arg(q.typeCode));
                 }
