@@ -45,7 +45,6 @@ private:
         QString file;
         int line = 0;
         bool used = false;
-        bool selectable = false;
     };
     struct Figure {
         QString name;
