@@ -15,16 +15,10 @@ ResultInfo::ResultInfo(QWidget* parent) : QTableWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral("QTableWidget{background:white;}"));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
-    horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
-    setColumnCount(9);
-    setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Question Type"),
-                               QStringLiteral("Difficulty"), QStringLiteral("Correct Answer"),
-                               QStringLiteral("Your Answer"), QStringLiteral("Result"),
-                               QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
+    setUpTable(this,
+               {QStringLiteral("No."), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
+                QStringLiteral("Correct Answer"), QStringLiteral("Your Answer"), QStringLiteral("Result"),
+                QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
 }
 
 ResultInfo::~ResultInfo() = default;

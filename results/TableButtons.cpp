@@ -1,5 +1,6 @@
 #include "TableButtons.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -55,6 +56,24 @@ void storeCollect(int q_from, int q_no, bool collected) {
     query.addBindValue(q_from);
     query.addBindValue(q_no);
     query.exec();
+}
+
+void storeCollectById(int q_id, bool collected) {
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = ? WHERE q_id = ?"));
+    query.addBindValue(collected ? 1 : 0);
+    query.addBindValue(q_id);
+    query.exec();
+}
+
+void setUpTable(QTableWidget* table, const QStringList& headers) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
+    table->setColumnCount(headers.size());
+    table->setHorizontalHeaderLabels(headers);
 }
 
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred) {
