@@ -5,8 +5,7 @@
 #include <QWidget>
 
 // Placeholder page: its signals and slots are wired by the main window.
-class ReviewQuestionView : public QWidget
-{
+class ReviewQuestionView : public QWidget {
     Q_OBJECT
 public:
     explicit ReviewQuestionView(QWidget* parent = nullptr);

@@ -5,8 +5,7 @@
 #include <QWidget>
 
 // Placeholder page: its signals and slots are wired by the main window.
-class SingleSessonView : public QWidget
-{
+class SingleSessonView : public QWidget {
     Q_OBJECT
 public:
     explicit SingleSessonView(QWidget* parent = nullptr);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "BankFigure.h"
+#include "Common.h"
+#include "SourceBlock.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <QVector>
+
+// The question bank's sources (bank/FORMAT.md): read from text files, checked, and
+// written as the encrypted bank with its figures.
+class BankSource {
+public:
+    struct Entry {
+        Question question;
+        QString file;
+        int line = 0;
+        QString passage;
+        QString check;
+        QHash<QString, int> lines;
+    };
+
+    // Reads one source file; faults of its syntax are kept for errors().
+    bool addFile(const QString& path);
+    void addText(const QString& file, const QString& text);
+    // Reads every block into the bank and runs the content checks.
+    bool check();
+    // "file:line: question N: reason" (or "file:line: reason"), in file order.
+    QStringList errors() const { return m_errors; }
+    // Writes the bank (replacing it only when everything succeeded) and the figures.
+    bool write(const QString& bankPath, const QByteArray& password, const QString& figureDir);
+    // Questions by q_from, type code and difficulty.
+    QString report() const;
+    const QVector<Entry>& questions() const { return m_questions; }
+
+private:
+    struct Passage {
+        QString name;
+        int id = 0;
+        QString text;
+        QString heading;
+        QString file;
+        int line = 0;
+        bool used = false;
+        bool selectable = false;
+    };
+    struct Figure {
+        QString name;
+        QString file;
+        int line = 0;
+        int folder = 0;
+        BankFigure figure;
+        bool used = false;
+    };
+    struct Set {
+        int qFrom = 0;
+        QString title;
+        QString file;
+        int line = 0;
+        bool mock = false;
+        int order = 0;
+    };
+    struct Text {
+        int id = 0;
+        QString text;
+        QString file;
+        int line = 0;
+    };
+
+    void parse(const QString& file, const QString& text);
+    void readFile(const QString& file, const QVector<SourceBlock>& blocks);
+    bool checkKeys(const SourceBlock& block, const QStringList& allowed, const QString& subject);
+    void readQuestion(const SourceBlock& block, int qFrom, int qNo);
+    void checkAnswer(Entry& e);
+    void checkSelectInPassage(const Entry& e, const Passage& passage);
+    void checkNumbers(const Entry& e, const QStringList& answers);
+    void checkSets();
+    void checkSharedTexts();
+    QString resolveFigures(const QString& text, QStringList* missing);
+
+    void error(const QString& file, int line, const QString& reason);
+    void questionError(const Entry& e, const QString& key, const QString& reason);
+
+    QVector<QPair<QString, QVector<SourceBlock>>> m_files;
+    QStringList m_errors;
+    QVector<Entry> m_questions;
+    QVector<Passage> m_passages;
+    QHash<QString, int> m_passageIndex;
+    QVector<Figure> m_figures;
+    QHash<QString, int> m_figureIndex;
+    QMap<int, Set> m_sets;
+    QMap<int, Text> m_tips;
+    QMap<int, Text> m_types;
+};
