@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Common.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class SummitDialog;
+}
+
+// The error report on one question, mailed to the maker.
+class SummitDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SummitDialog(QWidget* parent = nullptr);
+    ~SummitDialog() override;
+
+    void setQuestion(Question question);
+
+public slots:
+    void actionSummit();
+    void actionExit();
+
+private:
+    std::unique_ptr<Ui::SummitDialog> ui;
+    Question question;
+    QString examType;
+};

@@ -1,0 +1,174 @@
+#include "ViewParts.h"
+
+#include "AnswerView.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace ViewParts {
+
+namespace {
+QFont questionFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(18);
+    return font;
+}
+} // namespace
+
+PassageRow fetchPassage(int passageId) {
+    PassageRow row;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM TQB_PASSAGE_INFO WHERE p_id = ?"));
+    query.addBindValue(passageId);
+    if (query.exec() && query.next()) {
+        row.text = query.value(1).toString();
+        row.heading = query.value(2).toString();
+    }
+    query.finish();
+    return row;
+}
+
+QString bannerText(const Question& question, const QString& passageHeading) {
+    return question.passageHeading.isEmpty() ? passageHeading : question.passageHeading;
+}
+
+QString showPassageBanner(const Question& question, QLabel* banner) {
+    const PassageRow row = fetchPassage(question.passageId);
+    banner->setText(bannerText(question, row.heading));
+    return row.text;
+}
+
+QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
+    auto* label = new QLabel;
+    label->setTextFormat(format);
+    label->setWordWrap(wordWrap);
+    label->setFont(questionFont());
+    label->setText(text);
+    return label;
+}
+
+QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
+                            QObject* owner) {
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(!style.checkBoxes);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    if (style.indented) {
+        form->setFormAlignment(Qt::AlignVCenter);
+        form->setContentsMargins(40, 0, 0, 0);
+    }
+    const QStringList options = AnswerText::shownOptions(question);
+    for (int i = 0; i < options.size(); ++i) {
+        QAbstractButton* button = nullptr;
+        if (style.checkBoxes) {
+            button = new QCheckBox;
+            button->setStyleSheet(checkBoxStyleSheet());
+        } else {
+            button = new QRadioButton;
+            button->setStyleSheet(radioButtonStyleSheet());
+        }
+        QLabel* label = newTextLabel(options.at(i), style.format, style.wordWrap);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+        label->adjustSize();
+        form->addRow(button, label);
+        button->setChecked(AnswerText::choosesOption(question.q_y_ans, i));
+        group->addButton(button, i);
+    }
+    form->setSpacing(style.spacing);
+    return group;
+}
+
+QString choiceAnswer(const QButtonGroup* group) {
+    if (group->exclusive()) {
+        const int id = group->checkedId();
+        return id < 0 ? QString() : QString(AnswerText::letterOf(id));
+    }
+    QVector<bool> chosen;
+    for (const QAbstractButton* button : group->buttons())
+        chosen << button->isChecked();
+    return AnswerText::joinLetters(chosen);
+}
+
+ChoiceControls buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem,
+                               const ChoicePage& page, QObject* owner) {
+    ChoiceControls controls;
+    auto* options = new QFormLayout;
+    controls.group = addOptionRows(options, question, page.rows, owner);
+    QLayout* placed = options;
+    if (page.rowsCentred) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(0);
+        row->addLayout(options);
+        row->addStretch(0);
+        placed = row;
+    }
+    controls.panel =
+        fillQuestionArea(area, stem, placed, page.box, storedPanelTexts(question), question.explanation);
+    return controls;
+}
+
+AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation) {
+    auto* view = new AnswerView;
+    view->showResult(panel.correct, panel.yours, explanation);
+    return view;
+}
+
+QLineEdit* newAnswerEdit(Question& question) {
+    auto* edit = new QLineEdit;
+    edit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    edit->setMinimumWidth(100);
+    edit->setFont(questionFont());
+    question.q_y_ans = AnswerText::typedDisplay(question.q_y_ans);
+    edit->setText(question.q_y_ans);
+    return edit;
+}
+
+AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
+                           const QuestionBox& box) {
+    return fillQuestionArea(area, stem, entryRow, box,
+                            AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
+                            question.explanation);
+}
+
+AnswerText::PanelTexts storedPanelTexts(const Question& question) {
+    return {question.q_ans, question.q_y_ans};
+}
+
+AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,
+                             const AnswerText::PanelTexts& panel, const QString& explanation) {
+    auto* frame = new QFrame;
+    frame->setSizePolicy(QSizePolicy::Expanding, box.vertical);
+    auto* boxLayout = new QVBoxLayout(frame);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    boxLayout->addWidget(label);
+    boxLayout->addSpacing(box.gap);
+    boxLayout->addLayout(controls);
+
+    AnswerView* answerView = newAnswerPanel(panel, explanation);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    if (box.centred) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(frame, 6);
+        row->addStretch(1);
+        column->addLayout(row);
+    } else {
+        column->addWidget(frame);
+    }
+    column->addWidget(answerView);
+    column->addStretch();
+    answerView->hide();
+    area->setWidget(content);
+    return answerView;
+}
+
+} // namespace ViewParts

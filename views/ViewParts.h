@@ -1,0 +1,88 @@
+#pragma once
+
+#include "AnswerText.h"
+#include "Common.h"
+
+#include <QSizePolicy>
+#include <QString>
+
+class AnswerView;
+class QBoxLayout;
+class QButtonGroup;
+class QFormLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QScrollArea;
+class QTextBrowser;
+class QWidget;
+
+// The pieces the question views build their pages from.
+namespace ViewParts {
+
+struct PassageRow {
+    QString text;
+    QString heading;
+};
+// The question's passage row; empty texts when there is none.
+PassageRow fetchPassage(int passageId);
+// The banner above the passage: the question's own heading first, else the passage's.
+QString bannerText(const Question& question, const QString& passageHeading);
+// Fetches the passage, shows its banner and returns its text for the view to show.
+QString showPassageBanner(const Question& question, QLabel* banner);
+
+QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
+
+struct OptionRows {
+    bool checkBoxes = false;
+    bool wordWrap = true;
+    Qt::TextFormat format = Qt::AutoText;
+    int spacing = 20;
+    // Vertically centred, 40 px in from the left.
+    bool indented = false;
+};
+// One row per shown option, the button starting as the stored answer chooses it. The
+// group, owned by `owner`, numbers the buttons by option index; check boxes do not
+// exclude each other.
+QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
+                            QObject* owner);
+// One letter for a group whose buttons exclude each other, else the chosen letters.
+QString choiceAnswer(const QButtonGroup* group);
+
+struct QuestionBox {
+    QSizePolicy::Policy vertical = QSizePolicy::Minimum;
+    int gap = 30;
+    // Between stretches 1 : 6 : 1 instead of the full width.
+    bool centred = false;
+};
+// Fills the scroll area: the box with the label, the gap and the controls, below it the
+// hidden answer panel made from `panel`, and a stretch. Returns the panel.
+AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,
+                             const AnswerText::PanelTexts& panel, const QString& explanation);
+
+struct ChoicePage {
+    OptionRows rows;
+    // The options between two stretches of a row.
+    bool rowsCentred = false;
+    QuestionBox box;
+};
+struct ChoiceControls {
+    QButtonGroup* group = nullptr;
+    AnswerView* panel = nullptr;
+};
+// The question part of an option view: the stem label, the option rows and the panel of
+// the stored answer.
+ChoiceControls buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem,
+                               const ChoicePage& page, QObject* owner);
+AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation);
+// The entry box of a typed answer, starting with the stored answer as it is shown,
+// which also becomes the record's stored answer for the panel.
+QLineEdit* newAnswerEdit(Question& question);
+// The typed-entry question part: the entry row below the stem, the panel by the
+// accepted answers.
+AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
+                           const QuestionBox& box);
+// The answer texts every choice view hands to its panel.
+AnswerText::PanelTexts storedPanelTexts(const Question& question);
+
+} // namespace ViewParts
