@@ -1,5 +1,6 @@
 #include "MathSessionView.h"
 
+#include "Calculator.h"
 #include "ui_MathSessionView.h"
 
 MathSessionView::MathSessionView(QWidget* parent) : SectionSessionView(parent), ui(new Ui::MathSessionView)
@@ -14,4 +15,8 @@ MathSessionView::MathSessionView(QWidget* parent) : SectionSessionView(parent), 
 
 MathSessionView::~MathSessionView() = default;
 
-void MathSessionView::actionCalculator() {}
+void MathSessionView::actionCalculator()
+{
+    Calculator calculator;
+    calculator.exec();
+}

@@ -1,5 +1,6 @@
 #include "MockTestIntro.h"
 
+#include "Common.h"
 #include "MockTestLayout.h"
 #include "ui_MockTestIntro.h"
 

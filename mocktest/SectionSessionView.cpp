@@ -1,17 +1,18 @@
 #include "SectionSessionView.h"
 
 #include "BaseView.h"
+#include "ExamClock.h"
 #include "FinishView.h"
 #include "MockTestLayout.h"
 #include "MockTestStore.h"
 #include "QuestionStore.h"
 #include "ReviewView.h"
+#include "QuestionTools.h"
 #include "ViewFactory.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 SectionSessionView::SectionSessionView(QWidget* parent) : BaseSesson(parent) {}
@@ -21,11 +22,17 @@ SectionSessionView::~SectionSessionView() = default;
 void SectionSessionView::setBar(const Bar& controls)
 {
     bar = controls;
+    clock = std::make_unique<ExamClock>(this, bar.timer);
 }
 
 bool SectionSessionView::clockRunning() const
 {
-    return timer && timer->isActive();
+    return clock->running();
+}
+
+int SectionSessionView::elapsedSeconds() const
+{
+    return clock->second();
 }
 
 void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_)
@@ -84,21 +91,7 @@ void SectionSessionView::initContent()
 
 void SectionSessionView::initTimer()
 {
-    discardTimer();
-    timer = new QTimer(this);
-    timer->setInterval(1000);
-    clock = SectionClock(minutes * 60);
-    connect(timer, &QTimer::timeout, this, &SectionSessionView::updateTime);
-}
-
-void SectionSessionView::discardTimer()
-{
-    if (!timer)
-        return;
-    timer->stop();
-    disconnect(timer, &QTimer::timeout, this, &SectionSessionView::updateTime);
-    delete timer;
-    timer = nullptr;
+    clock->create(minutes * 60, [this] { updateTime(); });
 }
 
 void SectionSessionView::setTitle(QString title, QString section)
@@ -109,13 +102,12 @@ void SectionSessionView::setTitle(QString title, QString section)
 
 void SectionSessionView::startTimer()
 {
-    if (timer)
-        timer->start();
+    clock->start();
 }
 
 void SectionSessionView::setSecond(int sec)
 {
-    clock.setSecond(sec);
+    clock->setSecond(sec);
 }
 
 void SectionSessionView::setCurrentIndex(int index)
@@ -130,20 +122,17 @@ void SectionSessionView::setCurrentIndex(int index)
 
 void SectionSessionView::updateTime()
 {
-    if (!clock.tick(!window()->isMinimized())) {
-        bar.timer->setText(clock.remainingText());
+    if (!clock->tick())
         return;
-    }
     saveCurrentAnswer();
-    discardTimer();
+    clock->discard();
     if (mode == 0)
         emit nextIndex();
 }
 
 void SectionSessionView::actionHideTimer(bool isHidden)
 {
-    bar.timer->setStyleSheet(isHidden ? QStringLiteral("color:rgb(209,228,239);")
-                                      : QStringLiteral("color:rgb(0,0,0);"));
+    clock->setHidden(isHidden);
 }
 
 void SectionSessionView::saveCurrentAnswer()
@@ -154,7 +143,7 @@ void SectionSessionView::saveCurrentAnswer()
     Question& q = questions[currentIndex];
     // An answer withdrawn in the view is stored as not answered.
     q.q_y_ans = contentViews.at(currentIndex)->getAnswer();
-    MockTestStore::saveSection(testId, q.q_no, q.q_y_ans, currentIndex, clock.second());
+    MockTestStore::saveSection(testId, q.q_no, q.q_y_ans, currentIndex, clock->second());
 }
 
 void SectionSessionView::showState(State state)
@@ -190,7 +179,7 @@ void SectionSessionView::updateToggles()
     const Question& q = questions.at(currentIndex);
     bar.mark->setChecked(q.marked != 0);
     // The note may have been written since the section was loaded.
-    bar.note->setChecked(!QuestionStore::loadById(q.q_id).q_note.isEmpty());
+    bar.note->setChecked(QuestionTools::hasNote(q.q_id));
 }
 
 void SectionSessionView::actionNext()
@@ -249,20 +238,20 @@ void SectionSessionView::actionGoToQuestion()
 
 void SectionSessionView::actionContinue()
 {
-    discardTimer();
+    clock->discard();
     emit nextIndex();
 }
 
 void SectionSessionView::actionHome()
 {
-    discardTimer();
+    clock->discard();
     saveCurrentAnswer();
     emit changeIndex(1);
 }
 
 void SectionSessionView::storeProgress()
 {
-    discardTimer();
+    clock->discard();
     saveCurrentAnswer();
 }
 
@@ -272,6 +261,16 @@ void SectionSessionView::actionMark()
         questions[currentIndex].marked = bar.mark->isChecked() ? 1 : 0;
 }
 
-void SectionSessionView::actionNote() {}
+void SectionSessionView::actionNote()
+{
+    if (currentIndex >= questionCount)
+        return;
+    QuestionTools::openNote(questions.at(currentIndex), bar.note);
+}
 
-void SectionSessionView::actionSummit() {}
+void SectionSessionView::actionSummit()
+{
+    if (currentIndex >= questionCount)
+        return;
+    QuestionTools::openErrorReport(questions.at(currentIndex));
+}

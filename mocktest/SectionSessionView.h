@@ -2,15 +2,15 @@
 
 #include "BaseSesson.h"
 #include "Common.h"
-#include "SectionClock.h"
 
 #include <QVector>
+#include <memory>
 
 class BaseView;
+class ExamClock;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class QVBoxLayout;
 class ReviewView;
 
@@ -25,7 +25,7 @@ public:
     using BaseSesson::load;
 
     int questionIndex() const { return currentIndex; }
-    int elapsedSeconds() const { return clock.second(); }
+    int elapsedSeconds() const;
     int sectionSize() const { return questionCount; }
     bool clockRunning() const;
 
@@ -84,7 +84,6 @@ private:
 
     void initContent();
     void initTimer();
-    void discardTimer();
     void saveCurrentAnswer();
     void showState(State state);
     void showQuestion();
@@ -100,8 +99,7 @@ private:
     int minutes = 0;
     int mode = 0;
     int reachedCount = 0;
-    QTimer* timer = nullptr;
-    SectionClock clock;
+    std::unique_ptr<ExamClock> clock;
     QVector<Question> questions;
     QVector<BaseView*> contentViews;
 };
