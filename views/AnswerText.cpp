@@ -9,22 +9,26 @@ const int maxOptions = 8;
 const int captionWidth = 26;
 } // namespace
 
-QStringList shownOptions(const Question& question) {
+QStringList shownOptions(const Question& question)
+{
     QStringList options;
     for (int i = 0; i < maxOptions && !question.options[i].isEmpty(); ++i)
         options << question.options[i];
     return options;
 }
 
-QChar letterOf(int index) {
+QChar letterOf(int index)
+{
     return QChar(QLatin1Char('A').unicode() + index);
 }
 
-bool choosesOption(const QString& stored, int index) {
+bool choosesOption(const QString& stored, int index)
+{
     return stored.contains(letterOf(index));
 }
 
-QString joinLetters(const QVector<bool>& chosen) {
+QString joinLetters(const QVector<bool>& chosen)
+{
     QStringList letters;
     for (int i = 0; i < chosen.size(); ++i) {
         if (chosen.at(i))
@@ -33,14 +37,16 @@ QString joinLetters(const QVector<bool>& chosen) {
     return letters.join(QLatin1Char(';'));
 }
 
-QString joinBlanks(const QStringList& parts) {
+QString joinBlanks(const QStringList& parts)
+{
     QString answer = parts.join(QLatin1Char(';'));
     while (answer.endsWith(QLatin1Char(';')))
         answer.chop(1);
     return answer;
 }
 
-QString choiceCaption(const QString& choice) {
+QString choiceCaption(const QString& choice)
+{
     if (choice.size() <= captionWidth)
         return choice;
     const int space = choice.lastIndexOf(QLatin1Char(' '), captionWidth - 1);
@@ -49,12 +55,14 @@ QString choiceCaption(const QString& choice) {
     return choice.left(breakAt) + QLatin1Char('\n') + choice.mid(breakAt);
 }
 
-QString typedDisplay(const QString& stored) {
+QString typedDisplay(const QString& stored)
+{
     QString shown = stored;
     return shown.replace(QLatin1Char(';'), QStringLiteral("  "));
 }
 
-PanelTexts acceptedAlternatives(const QString& key, const QString& stored) {
+PanelTexts acceptedAlternatives(const QString& key, const QString& stored)
+{
     const QString yours = stored.trimmed();
     const QString correct = key.trimmed();
     if (!yours.isEmpty() && correct.split(QLatin1Char('|')).contains(yours))
@@ -62,7 +70,8 @@ PanelTexts acceptedAlternatives(const QString& key, const QString& stored) {
     return {correct, yours};
 }
 
-int wordCount(const QString& text) {
+int wordCount(const QString& text)
+{
     static const QRegularExpression space(QStringLiteral("(\\s|\\n|\\r)+"));
     return text.split(space, Qt::SkipEmptyParts).size();
 }

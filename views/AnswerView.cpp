@@ -2,13 +2,15 @@
 
 #include "ui_AnswerView.h"
 
-AnswerView::AnswerView(QWidget* parent) : QWidget(parent), ui(new Ui::AnswerView) {
+AnswerView::AnswerView(QWidget* parent) : QWidget(parent), ui(new Ui::AnswerView)
+{
     ui->setupUi(this);
 }
 
 AnswerView::~AnswerView() = default;
 
-void AnswerView::showResult(QString correct, QString yours, QString explanation) {
+void AnswerView::showResult(QString correct, QString yours, QString explanation)
+{
     const QString colour =
         correct == yours ? QStringLiteral("color:#097a00") : QStringLiteral("color:#ff0000");
     ui->label_2->setStyleSheet(colour);

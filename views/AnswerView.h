@@ -8,7 +8,8 @@ class AnswerView;
 }
 
 // The panel below a question with the student's answer, the correct one and the explanation.
-class AnswerView : public QWidget {
+class AnswerView : public QWidget
+{
     Q_OBJECT
 public:
     explicit AnswerView(QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // Base of every question view.
-class BaseView : public QWidget {
+class BaseView : public QWidget
+{
     Q_OBJECT
 public:
     explicit BaseView(QWidget* parent = nullptr) : QWidget(parent) {}

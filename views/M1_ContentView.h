@@ -12,7 +12,8 @@ class M1_ContentView;
 }
 
 // One answer; also the quantitative comparisons.
-class M1_ContentView : public BaseView {
+class M1_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit M1_ContentView(QWidget* parent = nullptr);

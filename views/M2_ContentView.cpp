@@ -8,18 +8,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
-M2_ContentView::M2_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M2_ContentView) {
+M2_ContentView::M2_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M2_ContentView)
+{
     ui->setupUi(this);
 }
 
 M2_ContentView::~M2_ContentView() = default;
 
-void M2_ContentView::setQuestion(Question question) {
+void M2_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void M2_ContentView::initContent() {
+void M2_ContentView::initContent()
+{
     answerEdit = ViewParts::newAnswerEdit(question);
     auto* entry = new QHBoxLayout;
     entry->addStretch();
@@ -36,18 +39,15 @@ void M2_ContentView::initContent() {
     ViewParts::QuestionBox box;
     box.centred = true;
     answerView =
-        ViewParts::buildEntryPage(ui->select_area, question,
-                                  ViewParts::newTextLabel(QStringLiteral("<body align=\"center\">") +
-                                                              question.stem + QStringLiteral("</body>"),
-                                                          Qt::RichText, true),
-                                  entry, box);
+        ViewParts::buildEntryPage(ui->select_area, question, ViewParts::newCentredStem(question), entry, box);
 }
 
-QString M2_ContentView::getAnswer() {
+QString M2_ContentView::getAnswer()
+{
     return answerEdit ? answerEdit->text() : QString();
 }
 
-void M2_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void M2_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

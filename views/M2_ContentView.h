@@ -12,7 +12,8 @@ class M2_ContentView;
 }
 
 // Numeric entry, with an optional unit before or after the box.
-class M2_ContentView : public BaseView {
+class M2_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit M2_ContentView(QWidget* parent = nullptr);

@@ -7,41 +7,31 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-M3_ContentView::M3_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M3_ContentView) {
+M3_ContentView::M3_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M3_ContentView)
+{
     ui->setupUi(this);
 }
 
 M3_ContentView::~M3_ContentView() = default;
 
-void M3_ContentView::setQuestion(Question question) {
+void M3_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void M3_ContentView::initContent() {
-    ViewParts::ChoicePage page;
-    page.rows.checkBoxes = true;
-    page.rows.wordWrap = false;
-    page.rows.format = Qt::RichText;
-    page.rows.indented = true;
-    page.rowsCentred = true;
-    page.box.vertical = QSizePolicy::Expanding;
-    page.box.centred = true;
-    const ViewParts::ChoiceControls controls =
-        ViewParts::buildChoicePage(ui->select_area, question,
-                                   ViewParts::newTextLabel(QStringLiteral("<body align=\"center\">") +
-                                                               question.stem + QStringLiteral("</body>"),
-                                                           Qt::RichText, true),
-                                   page, this);
-    buttonGroup = controls.group;
-    answerView = controls.panel;
+void M3_ContentView::initContent()
+{
+    ViewParts::buildChoicePage(ui->select_area, question, ViewParts::newCentredStem(question),
+                               ViewParts::quantityChoicePage(true), this, &buttonGroup, &answerView);
 }
 
-QString M3_ContentView::getAnswer() {
-    return buttonGroup ? ViewParts::choiceAnswer(buttonGroup) : QString();
+QString M3_ContentView::getAnswer()
+{
+    return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void M3_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void M3_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

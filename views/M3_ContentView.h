@@ -12,7 +12,8 @@ class M3_ContentView;
 }
 
 // Several answers.
-class M3_ContentView : public BaseView {
+class M3_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit M3_ContentView(QWidget* parent = nullptr);

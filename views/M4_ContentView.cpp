@@ -7,36 +7,38 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-M4_ContentView::M4_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M4_ContentView) {
+M4_ContentView::M4_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::M4_ContentView)
+{
     ui->setupUi(this);
 }
 
 M4_ContentView::~M4_ContentView() = default;
 
-void M4_ContentView::setQuestion(Question question) {
+void M4_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void M4_ContentView::initContent() {
+void M4_ContentView::initContent()
+{
     // The data passage is shown as stored, rich text when it looks like markup.
     ui->text_question->setText(ViewParts::showPassageBanner(question, ui->p_tip));
     ViewParts::ChoicePage page;
     page.rows.indented = true;
-    const ViewParts::ChoiceControls controls = ViewParts::buildChoicePage(
+    ViewParts::buildChoicePage(
         ui->select_area, question,
         ViewParts::newTextLabel(QStringLiteral("<body>") + question.stem + QStringLiteral("</body>"),
                                 Qt::AutoText, true),
-        page, this);
-    buttonGroup = controls.group;
-    answerView = controls.panel;
+        page, this, &buttonGroup, &answerView);
 }
 
-QString M4_ContentView::getAnswer() {
-    return buttonGroup ? ViewParts::choiceAnswer(buttonGroup) : QString();
+QString M4_ContentView::getAnswer()
+{
+    return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void M4_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void M4_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

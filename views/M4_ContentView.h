@@ -12,7 +12,8 @@ class M4_ContentView;
 }
 
 // One answer about a data passage.
-class M4_ContentView : public BaseView {
+class M4_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit M4_ContentView(QWidget* parent = nullptr);

@@ -7,19 +7,22 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-Q1_ContentView::Q1_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q1_ContentView) {
+Q1_ContentView::Q1_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q1_ContentView)
+{
     ui->setupUi(this);
     ui->text_tips->setAlignment(Qt::AlignCenter);
 }
 
 Q1_ContentView::~Q1_ContentView() = default;
 
-void Q1_ContentView::setQuestion(Question question) {
+void Q1_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void Q1_ContentView::initContent() {
+void Q1_ContentView::initContent()
+{
     ui->text_question->setHtml(formatPassageHtml(ViewParts::showPassageBanner(question, ui->p_tip)));
     if (question.tips.isEmpty()) {
         ui->text_tips->clear();
@@ -35,17 +38,17 @@ void Q1_ContentView::initContent() {
     page.rows.checkBoxes = true;
     page.rows.spacing = 16;
     page.box.gap = 24;
-    const ViewParts::ChoiceControls controls = ViewParts::buildChoicePage(
-        ui->select_area, question, ViewParts::newTextLabel(question.stem, Qt::AutoText, true), page, this);
-    buttonGroup = controls.group;
-    answerView = controls.panel;
+    ViewParts::buildChoicePage(ui->select_area, question,
+                               ViewParts::newTextLabel(question.stem, Qt::AutoText, true), page, this,
+                               &buttonGroup, &answerView);
 }
 
-QString Q1_ContentView::getAnswer() {
-    return buttonGroup ? ViewParts::choiceAnswer(buttonGroup) : QString();
+QString Q1_ContentView::getAnswer()
+{
+    return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void Q1_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void Q1_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

@@ -12,7 +12,8 @@ class Q1_ContentView;
 }
 
 // Several answers about a passage.
-class Q1_ContentView : public BaseView {
+class Q1_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q1_ContentView(QWidget* parent = nullptr);

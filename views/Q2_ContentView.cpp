@@ -7,31 +7,34 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-Q2_ContentView::Q2_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q2_ContentView) {
+Q2_ContentView::Q2_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q2_ContentView)
+{
     ui->setupUi(this);
 }
 
 Q2_ContentView::~Q2_ContentView() = default;
 
-void Q2_ContentView::setQuestion(Question question) {
+void Q2_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void Q2_ContentView::initContent() {
+void Q2_ContentView::initContent()
+{
     ui->text_question->setHtml(formatPassageHtml(ViewParts::showPassageBanner(question, ui->p_tip)));
     ViewParts::ChoicePage page;
-    const ViewParts::ChoiceControls controls = ViewParts::buildChoicePage(
-        ui->select_area, question, ViewParts::newTextLabel(question.stem, Qt::AutoText, true), page, this);
-    buttonGroup = controls.group;
-    answerView = controls.panel;
+    ViewParts::buildChoicePage(ui->select_area, question,
+                               ViewParts::newTextLabel(question.stem, Qt::AutoText, true), page, this,
+                               &buttonGroup, &answerView);
 }
 
-QString Q2_ContentView::getAnswer() {
-    return buttonGroup ? ViewParts::choiceAnswer(buttonGroup) : QString();
+QString Q2_ContentView::getAnswer()
+{
+    return ViewParts::choiceAnswer(buttonGroup);
 }
 
-void Q2_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void Q2_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

@@ -12,7 +12,8 @@ class Q2_ContentView;
 }
 
 // One answer about a passage.
-class Q2_ContentView : public BaseView {
+class Q2_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q2_ContentView(QWidget* parent = nullptr);

@@ -24,7 +24,8 @@ const QString lastCellSheet = QStringLiteral(
     "QPushButton:hover{background:black; color:white;}QPushButton:pressed{background:black; color:white;}"
     "QPushButton:checked{background:black; color:white;}");
 
-QPushButton* newChoiceButton(const QString& choice, bool last) {
+QPushButton* newChoiceButton(const QString& choice, bool last)
+{
     QString caption = AnswerText::choiceCaption(choice);
     // An ampersand is text here, not a shortcut marker.
     auto* button = new QPushButton(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -39,19 +40,22 @@ QPushButton* newChoiceButton(const QString& choice, bool last) {
 }
 } // namespace
 
-Q3_ContentView::Q3_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q3_ContentView) {
+Q3_ContentView::Q3_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q3_ContentView)
+{
     ui->setupUi(this);
     ui->text_tips->setAlignment(Qt::AlignCenter);
 }
 
 Q3_ContentView::~Q3_ContentView() = default;
 
-void Q3_ContentView::setQuestion(Question question) {
+void Q3_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void Q3_ContentView::initContent() {
+void Q3_ContentView::initContent()
+{
     ui->text_tips->setText(question.tips);
     ui->text_tips->setAlignment(Qt::AlignCenter);
     const QStringList blanks = AnswerText::shownOptions(question);
@@ -92,7 +96,8 @@ void Q3_ContentView::initContent() {
                                              ViewParts::storedPanelTexts(question), question.explanation);
 }
 
-QString Q3_ContentView::getAnswer() {
+QString Q3_ContentView::getAnswer()
+{
     QStringList parts;
     for (const QButtonGroup* group : qAsConst(blankGroups)) {
         const QAbstractButton* chosen = group->checkedButton();
@@ -101,7 +106,7 @@ QString Q3_ContentView::getAnswer() {
     return AnswerText::joinBlanks(parts);
 }
 
-void Q3_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void Q3_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

@@ -13,7 +13,8 @@ class Q3_ContentView;
 }
 
 // Text completion: one column of choices per blank.
-class Q3_ContentView : public BaseView {
+class Q3_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q3_ContentView(QWidget* parent = nullptr);

@@ -12,7 +12,8 @@ class Q4_ContentView;
 }
 
 // Several answers, no passage.
-class Q4_ContentView : public BaseView {
+class Q4_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q4_ContentView(QWidget* parent = nullptr);

@@ -12,7 +12,8 @@ class Q5_ContentView;
 }
 
 // One answer, no passage.
-class Q5_ContentView : public BaseView {
+class Q5_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q5_ContentView(QWidget* parent = nullptr);

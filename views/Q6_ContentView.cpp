@@ -11,12 +11,14 @@
 #include <QTextDocumentFragment>
 
 namespace {
-QString textOf(const QTextCursor& cursor) {
+QString textOf(const QTextCursor& cursor)
+{
     return cursor.selection().toPlainText();
 }
 
 // Where each link of the document begins and ends, by its target.
-QHash<QString, SentenceLinks::Range> linkRanges(const QTextDocument* document) {
+QHash<QString, SentenceLinks::Range> linkRanges(const QTextDocument* document)
+{
     QHash<QString, SentenceLinks::Range> ranges;
     for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -35,7 +37,8 @@ QHash<QString, SentenceLinks::Range> linkRanges(const QTextDocument* document) {
     return ranges;
 }
 
-bool sameRanges(const QVector<SentenceLinks::Range>& a, const QVector<SentenceLinks::Range>& b) {
+bool sameRanges(const QVector<SentenceLinks::Range>& a, const QVector<SentenceLinks::Range>& b)
+{
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
@@ -46,7 +49,8 @@ bool sameRanges(const QVector<SentenceLinks::Range>& a, const QVector<SentenceLi
 }
 } // namespace
 
-Q6_ContentView::Q6_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q6_ContentView) {
+Q6_ContentView::Q6_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q6_ContentView)
+{
     ui->setupUi(this);
     connect(ui->text_question, &QTextBrowser::anchorClicked, this, &Q6_ContentView::setAnswer,
             Qt::DirectConnection);
@@ -54,12 +58,14 @@ Q6_ContentView::Q6_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q
 
 Q6_ContentView::~Q6_ContentView() = default;
 
-void Q6_ContentView::setQuestion(Question question) {
+void Q6_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void Q6_ContentView::initContent() {
+void Q6_ContentView::initContent()
+{
     const QVector<SentenceLinks::Range> sentences =
         showSentences(ViewParts::showPassageBanner(question, ui->p_tip));
     ui->text_tips->setText(QStringLiteral("<body style=\";margin-left:25px;margin-right:25px;\"><br/>") +
@@ -72,7 +78,8 @@ void Q6_ContentView::initContent() {
     restoreSelection(sentences);
 }
 
-QVector<SentenceLinks::Range> Q6_ContentView::showSentences(const QString& passage) {
+QVector<SentenceLinks::Range> Q6_ContentView::showSentences(const QString& passage)
+{
     // Entities, runs of spaces and line endings shrink on display, so the counted
     // places can miss; each link is given the places its sentence really takes.
     const SentenceLinks links(passage);
@@ -87,7 +94,8 @@ QVector<SentenceLinks::Range> Q6_ContentView::showSentences(const QString& passa
     return shown;
 }
 
-void Q6_ContentView::restoreSelection(const QVector<SentenceLinks::Range>& sentences) {
+void Q6_ContentView::restoreSelection(const QVector<SentenceLinks::Range>& sentences)
+{
     if (question.q_y_ans.isEmpty())
         return;
     QTextCursor cursor(ui->text_question->document());
@@ -105,7 +113,8 @@ void Q6_ContentView::restoreSelection(const QVector<SentenceLinks::Range>& sente
         select(at, at + question.q_y_ans.size());
 }
 
-void Q6_ContentView::select(int start, int end) {
+void Q6_ContentView::select(int start, int end)
+{
     const int last = ui->text_question->document()->characterCount() - 1;
     QTextCursor cursor = ui->text_question->textCursor();
     cursor.setPosition(qBound(0, start, last));
@@ -113,16 +122,18 @@ void Q6_ContentView::select(int start, int end) {
     ui->text_question->setTextCursor(cursor);
 }
 
-QString Q6_ContentView::getAnswer() {
+QString Q6_ContentView::getAnswer()
+{
     return textOf(ui->text_question->textCursor());
 }
 
-void Q6_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void Q6_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }
 
-void Q6_ContentView::setAnswer(QUrl ans) {
+void Q6_ContentView::setAnswer(QUrl ans)
+{
     const SentenceLinks::Range range = SentenceLinks::parseHref(ans.toDisplayString());
     select(range.start, range.end);
 }

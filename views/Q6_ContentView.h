@@ -13,7 +13,8 @@ class Q6_ContentView;
 }
 
 // Select in passage: every sentence of the passage is a link; the answer is the selection.
-class Q6_ContentView : public BaseView {
+class Q6_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q6_ContentView(QWidget* parent = nullptr);

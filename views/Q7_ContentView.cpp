@@ -8,18 +8,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
-Q7_ContentView::Q7_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q7_ContentView) {
+Q7_ContentView::Q7_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q7_ContentView)
+{
     ui->setupUi(this);
 }
 
 Q7_ContentView::~Q7_ContentView() = default;
 
-void Q7_ContentView::setQuestion(Question question) {
+void Q7_ContentView::setQuestion(Question question)
+{
     this->question = question;
     initContent();
 }
 
-void Q7_ContentView::initContent() {
+void Q7_ContentView::initContent()
+{
     ui->text_question->setHtml(formatPassageHtml(ViewParts::showPassageBanner(question, ui->p_tip)));
     answerEdit = ViewParts::newAnswerEdit(question);
     auto* entry = new QHBoxLayout;
@@ -31,11 +34,12 @@ void Q7_ContentView::initContent() {
                                            ViewParts::QuestionBox());
 }
 
-QString Q7_ContentView::getAnswer() {
+QString Q7_ContentView::getAnswer()
+{
     return answerEdit ? answerEdit->text() : QString();
 }
 
-void Q7_ContentView::showAnswer(bool show) {
-    if (answerView)
-        answerView->setVisible(show);
+void Q7_ContentView::showAnswer(bool show)
+{
+    ViewParts::showPanel(answerView, show);
 }

@@ -12,7 +12,8 @@ class Q7_ContentView;
 }
 
 // A typed answer about a passage.
-class Q7_ContentView : public BaseView {
+class Q7_ContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit Q7_ContentView(QWidget* parent = nullptr);

@@ -5,13 +5,15 @@
 namespace {
 const int paragraphBreakWidth = 6;
 
-int shownLength(QString sentence) {
+int shownLength(QString sentence)
+{
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     return sentence.remove(markup).size();
 }
 } // namespace
 
-SentenceLinks::SentenceLinks(QString passage) {
+SentenceLinks::SentenceLinks(QString passage)
+{
     passage.replace(QLatin1Char('?'), QLatin1Char('.'));
     for (const QString& paragraph : passage.split(QLatin1Char('\n'))) {
         QStringList parts = paragraph.split(QLatin1Char('.'));
@@ -24,18 +26,21 @@ SentenceLinks::SentenceLinks(QString passage) {
     }
 }
 
-int SentenceLinks::count() const {
+int SentenceLinks::count() const
+{
     int n = 0;
     for (const QStringList& sentences : m_paragraphs)
         n += sentences.size();
     return n;
 }
 
-QString SentenceLinks::href(const Range& range) {
+QString SentenceLinks::href(const Range& range)
+{
     return QString::number(range.start) + QLatin1Char('?') + QString::number(range.end);
 }
 
-SentenceLinks::Range SentenceLinks::parseHref(const QString& href) {
+SentenceLinks::Range SentenceLinks::parseHref(const QString& href)
+{
     const QStringList ends = href.split(QLatin1Char('?'));
     Range range;
     range.start = ends.value(0).toInt();
@@ -43,7 +48,8 @@ SentenceLinks::Range SentenceLinks::parseHref(const QString& href) {
     return range;
 }
 
-QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const {
+QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const
+{
     QVector<Range> ranges;
     int start = 1;
     for (const QStringList& sentences : m_paragraphs) {
@@ -59,7 +65,8 @@ QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const {
     return ranges;
 }
 
-QString SentenceLinks::html(const QVector<Range>& ranges) const {
+QString SentenceLinks::html(const QVector<Range>& ranges) const
+{
     QString out;
     int i = 0;
     for (const QStringList& sentences : m_paragraphs) {

@@ -5,7 +5,8 @@
 
 // A passage cut into its sentences, each shown as a link that names the place the
 // sentence takes in the displayed document.
-class SentenceLinks {
+class SentenceLinks
+{
 public:
     struct Range {
         int start = 0;

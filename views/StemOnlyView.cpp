@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-StemOnlyView::StemOnlyView(QWidget* parent) : BaseView(parent), ui(new Ui::StemOnlyView) {
+StemOnlyView::StemOnlyView(QWidget* parent) : BaseView(parent), ui(new Ui::StemOnlyView)
+{
     ui->setupUi(this);
 }
 
 StemOnlyView::~StemOnlyView() = default;
 
-void StemOnlyView::setQuestion(Question question) {
+void StemOnlyView::setQuestion(Question question)
+{
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->addWidget(ViewParts::newTextLabel(question.stem, Qt::AutoText, true));
@@ -20,6 +22,7 @@ void StemOnlyView::setQuestion(Question question) {
     ui->select_area->setWidget(content);
 }
 
-QString StemOnlyView::getAnswer() {
+QString StemOnlyView::getAnswer()
+{
     return QString();
 }

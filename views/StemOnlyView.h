@@ -9,7 +9,8 @@ class StemOnlyView;
 }
 
 // The view of a type code that has none of its own: the question text, no answer.
-class StemOnlyView : public BaseView {
+class StemOnlyView : public BaseView
+{
     Q_OBJECT
 public:
     explicit StemOnlyView(QWidget* parent = nullptr);

@@ -1,24 +1,59 @@
 #include "SummitDialog.h"
 
+#include "AppConfig.h"
+#include "Smtp.h"
 #include "ui_SummitDialog.h"
 
+#include <QSqlQuery>
+
 SummitDialog::SummitDialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::SummitDialog), examType(QStringLiteral(SOFTWARE_TYPE))
-{
+    : QDialog(parent), ui(new Ui::SummitDialog), examType(QStringLiteral(SOFTWARE_TYPE)) {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    ui->selComb->addItems({tr("其他"), tr("题目内容错误"), tr("格式错误"), tr("答案错误"), tr("解析错误")});
+    ui->selComb->setCurrentIndex(0);
+    ui->descriptionTxt->setFocus();
+    connect(ui->button_exit, &QPushButton::clicked, this, &SummitDialog::actionExit);
+    connect(ui->button_cancel, &QPushButton::clicked, this, &SummitDialog::actionExit);
+    connect(ui->button_summit, &QPushButton::clicked, this, &SummitDialog::actionSummit);
 }
 
 SummitDialog::~SummitDialog() = default;
 
-void SummitDialog::setQuestion(Question q)
-{
+void SummitDialog::setQuestion(Question q) {
     question = q;
 }
 
-void SummitDialog::actionSummit() {}
+QString SummitDialog::reportBody(const QString& examType, const QString& version, const QString& category,
+                                 int qId, const QString& email, const QString& description) {
+    return QStringList{QStringLiteral("类型=") + examType,  QStringLiteral("版本=") + version,
+                       QStringLiteral("类别：") + category, QStringLiteral("题目ID：") + QString::number(qId),
+                       QStringLiteral("邮箱：") + email,    QStringLiteral("描述：") + description}
+        .join(QLatin1Char('\n'));
+}
 
-void SummitDialog::actionExit()
-{
+void SummitDialog::actionSummit() {
+    setCursor(Qt::WaitCursor);
+    QString version;
+    QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
+    if (query.next())
+        version = query.value(0).toString();
+    const QString body = reportBody(examType, version, ui->selComb->currentText(), question.q_id,
+                                    ui->emailTxt->text(), ui->descriptionTxt->toPlainText());
+
+    Smtp smtp(AppConfig::value(QStringLiteral("reportSmtpHost")),
+              AppConfig::value(QStringLiteral("reportSmtpUser")),
+              AppConfig::value(QStringLiteral("reportSmtpPassword")));
+    const bool sent =
+        smtp.Send(AppConfig::value(QStringLiteral("reportRecipient")), QStringLiteral("GRE 纠错"), body) &&
+        smtp.PutSendLine();
+    // Every outcome is shown, so an earlier success never stands for a failed report.
+    ui->alertLbl->setText(sent ? tr("提交成功！") : tr("提交失败！"));
+    setCursor(Qt::ArrowCursor);
+}
+
+void SummitDialog::actionExit() {
+    setCursor(Qt::ArrowCursor);
     close();
 }

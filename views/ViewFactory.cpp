@@ -16,25 +16,29 @@
 
 namespace {
 // The digit of a "V" or "M" code, 0 when there is none.
-int typeDigit(const QString& typeCode) {
+int typeDigit(const QString& typeCode)
+{
     if (typeCode.size() < 2 || typeCode.at(1) < QLatin1Char('0') || typeCode.at(1) > QLatin1Char('9'))
         return 0;
     return typeCode.at(1).unicode() - '0';
 }
 
-bool isChoiceFamily(const QString& typeCode) {
+bool isChoiceFamily(const QString& typeCode)
+{
     return typeCode.startsWith(QLatin1Char('V')) || typeCode.startsWith(QLatin1Char('M'));
 }
 } // namespace
 
-bool hasQuestionView(const QString& typeCode) {
+bool hasQuestionView(const QString& typeCode)
+{
     if (!isChoiceFamily(typeCode))
         return true;
     const int digit = typeDigit(typeCode);
     return digit >= 1 && digit <= (typeCode.startsWith(QLatin1Char('V')) ? 7 : 4);
 }
 
-BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
+BaseView* createQuestionView(const QString& typeCode, QWidget* parent)
+{
     if (!isChoiceFamily(typeCode))
         return new WritingContentView(parent);
     if (!hasQuestionView(typeCode))

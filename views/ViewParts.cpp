@@ -17,14 +17,16 @@
 namespace ViewParts {
 
 namespace {
-QFont questionFont() {
+QFont questionFont()
+{
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(18);
     return font;
 }
 } // namespace
 
-PassageRow fetchPassage(int passageId) {
+PassageRow fetchPassage(int passageId)
+{
     PassageRow row;
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM TQB_PASSAGE_INFO WHERE p_id = ?"));
@@ -37,17 +39,20 @@ PassageRow fetchPassage(int passageId) {
     return row;
 }
 
-QString bannerText(const Question& question, const QString& passageHeading) {
+QString bannerText(const Question& question, const QString& passageHeading)
+{
     return question.passageHeading.isEmpty() ? passageHeading : question.passageHeading;
 }
 
-QString showPassageBanner(const Question& question, QLabel* banner) {
+QString showPassageBanner(const Question& question, QLabel* banner)
+{
     const PassageRow row = fetchPassage(question.passageId);
     banner->setText(bannerText(question, row.heading));
     return row.text;
 }
 
-QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
+QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap)
+{
     auto* label = new QLabel;
     label->setTextFormat(format);
     label->setWordWrap(wordWrap);
@@ -57,7 +62,8 @@ QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) 
 }
 
 QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
-                            QObject* owner) {
+                            QObject* owner)
+{
     auto* group = new QButtonGroup(owner);
     group->setExclusive(!style.checkBoxes);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -86,7 +92,8 @@ QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const O
     return group;
 }
 
-QString choiceAnswer(const QButtonGroup* group) {
+QString choiceAnswer(const QButtonGroup* group)
+{
     if (group->exclusive()) {
         const int id = group->checkedId();
         return id < 0 ? QString() : QString(AnswerText::letterOf(id));
@@ -97,11 +104,30 @@ QString choiceAnswer(const QButtonGroup* group) {
     return AnswerText::joinLetters(chosen);
 }
 
-ChoiceControls buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem,
-                               const ChoicePage& page, QObject* owner) {
-    ChoiceControls controls;
+ChoicePage centredChoicePage(bool checkBoxes)
+{
+    ChoicePage page;
+    page.rows.checkBoxes = checkBoxes;
+    page.rows.indented = true;
+    page.rowsCentred = true;
+    page.box.centred = true;
+    return page;
+}
+
+ChoicePage quantityChoicePage(bool checkBoxes)
+{
+    ChoicePage page = centredChoicePage(checkBoxes);
+    page.rows.wordWrap = false;
+    page.rows.format = Qt::RichText;
+    page.box.vertical = QSizePolicy::Expanding;
+    return page;
+}
+
+void buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem, const ChoicePage& page,
+                     QObject* owner, QButtonGroup** group, AnswerView** panel)
+{
     auto* options = new QFormLayout;
-    controls.group = addOptionRows(options, question, page.rows, owner);
+    *group = addOptionRows(options, question, page.rows, owner);
     QLayout* placed = options;
     if (page.rowsCentred) {
         auto* row = new QHBoxLayout;
@@ -110,18 +136,30 @@ ChoiceControls buildChoicePage(QScrollArea* area, const Question& question, QLab
         row->addStretch(0);
         placed = row;
     }
-    controls.panel =
-        fillQuestionArea(area, stem, placed, page.box, storedPanelTexts(question), question.explanation);
-    return controls;
+    *panel = fillQuestionArea(area, stem, placed, page.box, storedPanelTexts(question), question.explanation);
 }
 
-AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation) {
+QLabel* newCentredStem(const Question& question)
+{
+    return newTextLabel(QStringLiteral("<body align=\"center\">") + question.stem + QStringLiteral("</body>"),
+                        Qt::RichText, true);
+}
+
+AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation)
+{
     auto* view = new AnswerView;
     view->showResult(panel.correct, panel.yours, explanation);
     return view;
 }
 
-QLineEdit* newAnswerEdit(Question& question) {
+void showPanel(AnswerView* panel, bool show)
+{
+    if (panel)
+        panel->setVisible(show);
+}
+
+QLineEdit* newAnswerEdit(Question& question)
+{
     auto* edit = new QLineEdit;
     edit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     edit->setMinimumWidth(100);
@@ -132,18 +170,21 @@ QLineEdit* newAnswerEdit(Question& question) {
 }
 
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
-                           const QuestionBox& box) {
+                           const QuestionBox& box)
+{
     return fillQuestionArea(area, stem, entryRow, box,
                             AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
                             question.explanation);
 }
 
-AnswerText::PanelTexts storedPanelTexts(const Question& question) {
+AnswerText::PanelTexts storedPanelTexts(const Question& question)
+{
     return {question.q_ans, question.q_y_ans};
 }
 
 AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,
-                             const AnswerText::PanelTexts& panel, const QString& explanation) {
+                             const AnswerText::PanelTexts& panel, const QString& explanation)
+{
     auto* frame = new QFrame;
     frame->setSizePolicy(QSizePolicy::Expanding, box.vertical);
     auto* boxLayout = new QVBoxLayout(frame);

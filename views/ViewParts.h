@@ -46,8 +46,11 @@ struct OptionRows {
 // exclude each other.
 QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
                             QObject* owner);
-// One letter for a group whose buttons exclude each other, else the chosen letters.
+// One letter for a group whose buttons exclude each other, else the chosen letters;
+// "" before the group exists.
 QString choiceAnswer(const QButtonGroup* group);
+// Shows or hides a panel that may not exist yet.
+void showPanel(AnswerView* panel, bool show);
 
 struct QuestionBox {
     QSizePolicy::Policy vertical = QSizePolicy::Minimum;
@@ -66,14 +69,16 @@ struct ChoicePage {
     bool rowsCentred = false;
     QuestionBox box;
 };
-struct ChoiceControls {
-    QButtonGroup* group = nullptr;
-    AnswerView* panel = nullptr;
-};
+// The options indented between stretches in a box centred 1 : 6 : 1.
+ChoicePage centredChoicePage(bool checkBoxes);
+// As the centred page, with rich-text options that do not wrap in a box that grows.
+ChoicePage quantityChoicePage(bool checkBoxes);
 // The question part of an option view: the stem label, the option rows and the panel of
 // the stored answer.
-ChoiceControls buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem,
-                               const ChoicePage& page, QObject* owner);
+void buildChoicePage(QScrollArea* area, const Question& question, QLabel* stem, const ChoicePage& page,
+                     QObject* owner, QButtonGroup** group, AnswerView** panel);
+// The stem as centred rich text.
+QLabel* newCentredStem(const Question& question);
 AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation);
 // The entry box of a typed answer, starting with the stored answer as it is shown,
 // which also becomes the record's stored answer for the panel.

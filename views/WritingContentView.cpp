@@ -3,14 +3,16 @@
 #include "AnswerText.h"
 #include "ui_WritingContentView.h"
 
-WritingContentView::WritingContentView(QWidget* parent) : BaseView(parent), ui(new Ui::WritingContentView) {
+WritingContentView::WritingContentView(QWidget* parent) : BaseView(parent), ui(new Ui::WritingContentView)
+{
     ui->setupUi(this);
     initConnections();
 }
 
 WritingContentView::~WritingContentView() = default;
 
-void WritingContentView::initConnections() {
+void WritingContentView::initConnections()
+{
     connect(ui->button_copy, &QPushButton::clicked, this, &WritingContentView::actionCopy,
             Qt::DirectConnection);
     connect(ui->button_cut, &QPushButton::clicked, this, &WritingContentView::actionCut,
@@ -21,37 +23,45 @@ void WritingContentView::initConnections() {
             Qt::DirectConnection);
 }
 
-void WritingContentView::setQuestion(Question question) {
+void WritingContentView::setQuestion(Question question)
+{
     this->question = question;
     ui->text_question->setHtml(formatPassageHtml(this->question.stem));
 }
 
-QString WritingContentView::getAnswer() {
+QString WritingContentView::getAnswer()
+{
     return ui->text_answer->document()->toPlainText();
 }
 
-void WritingContentView::showAnswer(bool show) {
+void WritingContentView::showAnswer(bool show)
+{
     Q_UNUSED(show)
     ui->text_answer->setText(question.q_ans);
 }
 
-void WritingContentView::setEssayText(QString text) {
+void WritingContentView::setEssayText(QString text)
+{
     ui->text_answer->setPlainText(text);
 }
 
-void WritingContentView::sumUpWordCount() {
+void WritingContentView::sumUpWordCount()
+{
     ui->label_word_count->setText(
         QString::number(AnswerText::wordCount(ui->text_answer->document()->toPlainText())));
 }
 
-void WritingContentView::actionCopy() {
+void WritingContentView::actionCopy()
+{
     ui->text_answer->copy();
 }
 
-void WritingContentView::actionCut() {
+void WritingContentView::actionCut()
+{
     ui->text_answer->cut();
 }
 
-void WritingContentView::actionPaste() {
+void WritingContentView::actionPaste()
+{
     ui->text_answer->paste();
 }

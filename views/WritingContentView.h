@@ -9,7 +9,8 @@ class WritingContentView;
 }
 
 // The essay: the prompt beside a plain-text editor with a live word count.
-class WritingContentView : public BaseView {
+class WritingContentView : public BaseView
+{
     Q_OBJECT
 public:
     explicit WritingContentView(QWidget* parent = nullptr);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <cstdio>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -54,7 +56,13 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("Kept"));
         // Another version has its own folder and never reads this one.
-        QVERIFY(Database::bankFolder(QStringLiteral("3.0.4")) != Database::bankFolder());
+        const QString other = Database::prepareBankCopy(QStringLiteral("3.0.4"));
+        QVERIFY(other.contains(QStringLiteral("/Data/GRE/3.0.4/")));
+        QFile fresh(other);
+        QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
+        QVERIFY(fresh.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(fresh.readAll(), shipped.readAll());
+        QDir(Database::bankFolder(QStringLiteral("3.0.4"))).removeRecursively();
     }
 
     void aMissingBankIsCopiedAgain()
@@ -79,6 +87,19 @@ private slots:
         QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
     }
 
+    void aMissingDriverEndsTheProcess()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRE_TEST_WITHOUT_DRIVER"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("box: " DB_DRIVER_ERROR "\n"));
+    }
+
     void copyFileLeavesTargetsAlone()
     {
         QTemporaryDir dir;
@@ -100,5 +121,28 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDatabase)
+// Started again by the test as a child without the driver: it must end at the first use of the
+// bank, before any window, with one box.
+static int runWithoutDriver(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    MessageBox::setHandler([](QMessageBox::Icon, const QString&, const QString& text) {
+        std::printf("box: %s\n", qPrintable(text));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    });
+    Database::instance();
+    QWidget window;
+    window.show();
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("GRE_TEST_WITHOUT_DRIVER"))
+        return runWithoutDriver(argc, argv);
+    QApplication app(argc, argv);
+    TestDatabase test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_database.moc"

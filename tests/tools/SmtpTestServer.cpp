@@ -1,0 +1,84 @@
+#include "SmtpTestServer.h"
+
+#include "GreTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+
+static QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SmtpTestServer::SmtpTestServer(const Options& options) {
+    QStringList arguments{GreTest::sourceDir() + QStringLiteral("/tests/tools/smtp_server.py"),
+                          QStringLiteral("--out"),
+                          m_dir.path(),
+                          QStringLiteral("--user"),
+                          options.user,
+                          QStringLiteral("--password"),
+                          options.password};
+    if (!options.certificate.isEmpty()) {
+        QString key = options.certificate;
+        key.replace(QStringLiteral(".pem"), QStringLiteral(".key"));
+        arguments << QStringLiteral("--cert") << options.certificate << QStringLiteral("--key") << key;
+    }
+    if (!options.rejectRecipient.isEmpty())
+        arguments << QStringLiteral("--reject-rcpt") << options.rejectRecipient;
+    if (options.rejectMessage)
+        arguments << QStringLiteral("--reject-data");
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!m_process.waitForStarted(10000))
+        return;
+    while (m_process.state() == QProcess::Running && !m_process.canReadLine())
+        m_process.waitForReadyRead(10000);
+    const QByteArray line = m_process.readLine().trimmed();
+    if (line.startsWith("PORT "))
+        m_port = quint16(line.mid(5).toUInt());
+}
+
+SmtpTestServer::~SmtpTestServer() {
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
+QList<QByteArray> SmtpTestServer::messages() const {
+    QList<QByteArray> found;
+    for (int i = 1; QFile::exists(m_dir.filePath(QStringLiteral("%1.eml").arg(i))); ++i)
+        found << readFile(m_dir.filePath(QStringLiteral("%1.eml").arg(i)));
+    return found;
+}
+
+QJsonObject SmtpTestServer::envelope(int index) const {
+    return QJsonDocument::fromJson(readFile(m_dir.filePath(QStringLiteral("%1.json").arg(index + 1))))
+        .object();
+}
+
+QStringList SmtpTestServer::logins() const {
+    return QString::fromUtf8(readFile(m_dir.filePath(QStringLiteral("auth.log"))))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString SmtpTestServer::makeCertificate(const QString& dir, const QString& file, const QString& commonName) {
+    const QString cert = QDir(dir).filePath(file + QStringLiteral(".pem"));
+    const QString key = QDir(dir).filePath(file + QStringLiteral(".key"));
+    const QString altName =
+        QHostAddress(commonName).isNull() ? QStringLiteral("DNS:") : QStringLiteral("IP:");
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::ForwardedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert, QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=") + commonName,
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + altName + commonName});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return QString();
+    return cert;
+}
