@@ -11,8 +11,7 @@ class QWidget;
 
 // The one-second clock of a timed exam page and its countdown label. It counts ticks,
 // not wall-clock time, and none while the main window is minimised.
-class ExamClock
-{
+class ExamClock {
 public:
     ExamClock(QWidget* page, QLabel* label);
     ~ExamClock();

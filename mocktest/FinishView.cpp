@@ -2,8 +2,7 @@
 
 #include "ui_FinishView.h"
 
-FinishView::FinishView(QWidget* parent) : QWidget(parent), ui(new Ui::FinishView)
-{
+FinishView::FinishView(QWidget* parent) : QWidget(parent), ui(new Ui::FinishView) {
     ui->setupUi(this);
 }
 

@@ -8,8 +8,7 @@ class FinishView;
 }
 
 // The End-of-Section page after a section's last question.
-class FinishView : public QWidget
-{
+class FinishView : public QWidget {
     Q_OBJECT
 public:
     explicit FinishView(QWidget* parent = nullptr);

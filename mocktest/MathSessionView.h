@@ -9,8 +9,7 @@ class MathSessionView;
 }
 
 // One quantitative section of a mock test, with the on-screen calculator.
-class MathSessionView : public SectionSessionView
-{
+class MathSessionView : public SectionSessionView {
     Q_OBJECT
 public:
     explicit MathSessionView(QWidget* parent = nullptr);

@@ -13,16 +13,14 @@ namespace {
 const char rowProperty[] = "mockTestRow";
 }
 
-MockTestInfo::MockTestInfo(QWidget* parent) : QTableWidget(parent)
-{
+MockTestInfo::MockTestInfo(QWidget* parent) : QTableWidget(parent) {
     initHeader();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral("QTableWidget::item{color:black;}"));
 }
 
-void MockTestInfo::initHeader()
-{
+void MockTestInfo::initHeader() {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -33,14 +31,12 @@ void MockTestInfo::initHeader()
                                QStringLiteral("Action"), QStringLiteral("Redo")});
 }
 
-int MockTestInfo::testIdOfRow(int row) const
-{
+int MockTestInfo::testIdOfRow(int row) const {
     return row >= 0 && row < MockTestStore::MaxListed ? rowIds[row] : 0;
 }
 
-QWidget* MockTestInfo::rowButton(const QString& objectName, const QString& text, const QString& picture, int row,
-                                 void (MockTestInfo::*slot)())
-{
+QWidget* MockTestInfo::rowButton(const QString& objectName, const QString& text, const QString& picture,
+                                 int row, void (MockTestInfo::*slot)()) {
     auto* button = new QPushButton(QIcon(picture), text);
     button->setObjectName(objectName);
     button->setFlat(true);
@@ -50,8 +46,7 @@ QWidget* MockTestInfo::rowButton(const QString& objectName, const QString& text,
     return button;
 }
 
-void MockTestInfo::initData()
-{
+void MockTestInfo::initData() {
     clearContents();
     setCursor(Qt::ArrowCursor);
     const QVector<MockTestStore::TestRow> tests = MockTestStore::loadAll();
@@ -78,46 +73,46 @@ void MockTestInfo::initData()
         if (state == MockTestStore::Progress::Finished)
             setCellWidget(r, 3,
                           rowButton(QStringLiteral("button_report"), QStringLiteral("查看报告"),
-                                    QStringLiteral(":/ui/ui/button_report.png"), r, &MockTestInfo::actionResult));
+                                    QStringLiteral(":/ui/ui/button_report.png"), r,
+                                    &MockTestInfo::actionResult));
         else
             setCellWidget(r, 3,
                           rowButton(QStringLiteral("button_begin"),
                                     state == MockTestStore::Progress::NotStarted ? QStringLiteral("开始测试")
                                                                                  : QStringLiteral("继续测试"),
-                                    QStringLiteral(":/ui/ui/button_start.png"), r, &MockTestInfo::actionBegin));
+                                    QStringLiteral(":/ui/ui/button_start.png"), r,
+                                    &MockTestInfo::actionBegin));
         if (state != MockTestStore::Progress::NotStarted)
             setCellWidget(r, 4,
                           rowButton(QStringLiteral("button_redo"), QStringLiteral("重新测试"),
-                                    QStringLiteral(":/ui/ui/button_restart.png"), r, &MockTestInfo::actionRedo));
+                                    QStringLiteral(":/ui/ui/button_restart.png"), r,
+                                    &MockTestInfo::actionRedo));
     }
 }
 
-int MockTestInfo::senderTestId() const
-{
+int MockTestInfo::senderTestId() const {
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button)
         return 0;
     return testIdOfRow(button->property(rowProperty).toInt());
 }
 
-void MockTestInfo::actionBegin()
-{
+void MockTestInfo::actionBegin() {
     if (const int id = senderTestId())
         emit setCurrentId(id);
 }
 
-void MockTestInfo::actionResult()
-{
+void MockTestInfo::actionResult() {
     if (const int id = senderTestId())
         emit setResultId(id);
 }
 
-void MockTestInfo::actionRedo()
-{
+void MockTestInfo::actionRedo() {
     if (!qobject_cast<QPushButton*>(sender()))
         return;
-    if (!MessageBox::confirm(nullptr, QStringLiteral("请确定要重新测试这套题吗？\n\n"
-                                                     "（注意：选择YES，清空上一次的做题记录，重新开始测试）")))
+    if (!MessageBox::confirm(nullptr,
+                             QStringLiteral("请确定要重新测试这套题吗？\n\n"
+                                            "（注意：选择YES，清空上一次的做题记录，重新开始测试）")))
         return;
     const int id = senderTestId();
     if (!id)
@@ -128,8 +123,7 @@ void MockTestInfo::actionRedo()
     emit setCurrentId(id);
 }
 
-void MockTestInfo::resizeEvent(QResizeEvent* event)
-{
+void MockTestInfo::resizeEvent(QResizeEvent* event) {
     const QVector<int> widths = MockTestLayout::listColumnWidths(event->size().width());
     for (int c = 0; c < widths.size(); ++c)
         setColumnWidth(c, widths.at(c));

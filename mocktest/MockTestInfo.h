@@ -4,8 +4,7 @@
 
 // The table of the mock-test list: one row per stored test with its progress and the
 // buttons that start, continue, report or redo it.
-class MockTestInfo : public QTableWidget
-{
+class MockTestInfo : public QTableWidget {
     Q_OBJECT
 public:
     explicit MockTestInfo(QWidget* parent = nullptr);

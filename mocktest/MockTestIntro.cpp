@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-MockTestIntro::MockTestIntro(int tips_id, int type, QWidget* parent) : BaseSesson(parent), ui(new Ui::MockTestIntro)
-{
+MockTestIntro::MockTestIntro(int tips_id, int type, QWidget* parent)
+    : BaseSesson(parent), ui(new Ui::MockTestIntro) {
     ui->setupUi(this);
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM TQB_TIPS_INFO WHERE tips_id = ?"));
@@ -24,17 +24,14 @@ MockTestIntro::MockTestIntro(int tips_id, int type, QWidget* parent) : BaseSesso
 
 MockTestIntro::~MockTestIntro() = default;
 
-void MockTestIntro::setTitle(QString title, QString)
-{
+void MockTestIntro::setTitle(QString title, QString) {
     ui->label_test_name->setText(title);
 }
 
-void MockTestIntro::actionHome()
-{
+void MockTestIntro::actionHome() {
     emit changeIndex(1);
 }
 
-void MockTestIntro::actionContinue()
-{
+void MockTestIntro::actionContinue() {
     emit nextIndex();
 }

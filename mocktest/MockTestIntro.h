@@ -9,8 +9,7 @@ class MockTestIntro;
 }
 
 // A page of text between the working pages of a mock test.
-class MockTestIntro : public BaseSesson
-{
+class MockTestIntro : public BaseSesson {
     Q_OBJECT
 public:
     MockTestIntro(int tips_id, int type, QWidget* parent = nullptr);

@@ -11,29 +11,24 @@
 
 using MockTestLayout::PageKind;
 
-MockTestMainView::MockTestMainView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestMainView)
-{
+MockTestMainView::MockTestMainView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestMainView) {
     ui->setupUi(this);
 }
 
-MockTestMainView::~MockTestMainView()
-{
+MockTestMainView::~MockTestMainView() {
     tearDown();
 }
 
-BaseSesson* MockTestMainView::page(int index) const
-{
+BaseSesson* MockTestMainView::page(int index) const {
     return index >= 0 && index < MockTestLayout::PageCount ? pages[index] : nullptr;
 }
 
-void MockTestMainView::resizeEvent(QResizeEvent*)
-{
+void MockTestMainView::resizeEvent(QResizeEvent*) {
     ui->mainwidget->setGeometry(MockTestLayout::contentBox(width(), height()));
     updateGeometry();
 }
 
-void MockTestMainView::setMockTestId(int id, int mode_)
-{
+void MockTestMainView::setMockTestId(int id, int mode_) {
     testId = id;
     mode = mode_;
     const MockTestStore::TestRow row = MockTestStore::load(testId);
@@ -46,8 +41,7 @@ void MockTestMainView::setMockTestId(int id, int mode_)
     build();
 }
 
-void MockTestMainView::tearDown()
-{
+void MockTestMainView::tearDown() {
     if (!pageStack)
         return;
     connectPages(false);
@@ -61,14 +55,15 @@ void MockTestMainView::tearDown()
     running = false;
 }
 
-void MockTestMainView::build()
-{
+void MockTestMainView::build() {
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
     for (int i = 0; i < MockTestLayout::PageCount; ++i) {
         const MockTestLayout::RunnerPage& layout = MockTestLayout::page(i);
         switch (layout.kind) {
-        case PageKind::Intro: pages[i] = new MockTestIntro(layout.tipsId, layout.introType, pageStack); break;
+        case PageKind::Intro:
+            pages[i] = new MockTestIntro(layout.tipsId, layout.introType, pageStack);
+            break;
         case PageKind::Essay: {
             auto* essay = new WritingSessionView(pageStack);
             essay->load(testId, layout.qNo, mode);
@@ -77,9 +72,10 @@ void MockTestMainView::build()
         }
         case PageKind::Verbal:
         case PageKind::Quant: {
-            SectionSessionView* section = layout.kind == PageKind::Verbal
-                                              ? static_cast<SectionSessionView*>(new VerbalSessionView(pageStack))
-                                              : new MathSessionView(pageStack);
+            SectionSessionView* section =
+                layout.kind == PageKind::Verbal
+                    ? static_cast<SectionSessionView*>(new VerbalSessionView(pageStack))
+                    : new MathSessionView(pageStack);
             section->load(testId, layout.qNo, layout.count, layout.minutes, mode);
             pages[i] = section;
             break;
@@ -99,8 +95,7 @@ void MockTestMainView::build()
     running = true;
 }
 
-void MockTestMainView::connectPages(bool connecting)
-{
+void MockTestMainView::connectPages(bool connecting) {
     // By signature: each page emits the signals its own class declares.
     const auto link = [connecting](QObject* sender, const char* signal, QObject* receiver, const char* slot) {
         if (connecting)
@@ -117,16 +112,14 @@ void MockTestMainView::connectPages(bool connecting)
         link(pages[k], SIGNAL(nextIndex()), pages[k + 1], SLOT(startTimer()));
 }
 
-void MockTestMainView::setCurrentIndex(int index)
-{
+void MockTestMainView::setCurrentIndex(int index) {
     if (!pageStack || index < 0 || index >= MockTestLayout::PageCount)
         return;
     pages[index]->setTitle(testName, MockTestLayout::sectionLabel(index));
     pageStack->setCurrentIndex(index);
 }
 
-void MockTestMainView::setNextIndex()
-{
+void MockTestMainView::setNextIndex() {
     if (currentPage >= MockTestLayout::FinishedPage)
         return;
     ++currentPage;
@@ -140,14 +133,12 @@ void MockTestMainView::setNextIndex()
     setCurrentIndex(currentPage);
 }
 
-void MockTestMainView::actionHome(int index)
-{
+void MockTestMainView::actionHome(int index) {
     running = false;
     emit changeIndex(index);
 }
 
-void MockTestMainView::storeProgress()
-{
+void MockTestMainView::storeProgress() {
     if (!running || currentPage >= MockTestLayout::PageCount)
         return;
     if (auto* section = qobject_cast<SectionSessionView*>(pages[currentPage]))

@@ -13,8 +13,7 @@ class BaseSesson;
 class QStackedWidget;
 
 // Page 4: runs one mock test through its twelve pages and keeps its resume point.
-class MockTestMainView : public QWidget
-{
+class MockTestMainView : public QWidget {
     Q_OBJECT
 public:
     explicit MockTestMainView(QWidget* parent = nullptr);

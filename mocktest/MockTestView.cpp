@@ -6,8 +6,7 @@
 #include "TimeDialog.h"
 #include "ui_MockTestView.h"
 
-MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestView)
-{
+MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestView) {
     ui->setupUi(this);
     table = new MockTestInfo(this);
     table->setObjectName(QStringLiteral("table"));
@@ -20,19 +19,16 @@ MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTe
 
 MockTestView::~MockTestView() = default;
 
-void MockTestView::refresh()
-{
+void MockTestView::refresh() {
     table->initData();
 }
 
-void MockTestView::goToTestById(int id)
-{
+void MockTestView::goToTestById(int id) {
     testId = id;
     goToTest();
 }
 
-void MockTestView::goToTest()
-{
+void MockTestView::goToTest() {
     const int mode = MockTestStore::mode(testId);
     if (mode == -1) {
         TimeDialog dialog;
@@ -43,26 +39,23 @@ void MockTestView::goToTest()
     start(mode);
 }
 
-void MockTestView::start(int mode)
-{
+void MockTestView::start(int mode) {
     MockTestStore::setMode(testId, mode);
     emit setMockTestId(testId, mode);
     emit changeIndex(4);
 }
 
-void MockTestView::goToResultById(int id)
-{
+void MockTestView::goToResultById(int id) {
     emit setResultId(id);
     emit changeIndex(5);
 }
 
-void MockTestView::actionHelp()
-{
-    MessageBox::information(this, QStringLiteral("Help"),
-                            QStringLiteral("Please contact with our customer service if you meet any problem."));
+void MockTestView::actionHelp() {
+    MessageBox::information(
+        this, QStringLiteral("Help"),
+        QStringLiteral("Please contact with our customer service if you meet any problem."));
 }
 
-void MockTestView::actionHome()
-{
+void MockTestView::actionHome() {
     emit changeIndex(0);
 }

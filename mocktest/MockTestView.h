@@ -11,8 +11,7 @@ class MockTestView;
 class MockTestInfo;
 
 // Page 1: the list of mock tests with their progress.
-class MockTestView : public QWidget
-{
+class MockTestView : public QWidget {
     Q_OBJECT
 public:
     explicit MockTestView(QWidget* parent = nullptr);

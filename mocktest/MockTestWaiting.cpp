@@ -4,8 +4,7 @@
 #include "ui_MockTestWaiting.h"
 
 MockTestWaiting::MockTestWaiting(int minutes_, QWidget* parent)
-    : BaseSesson(parent), ui(new Ui::MockTestWaiting), minutes(minutes_)
-{
+    : BaseSesson(parent), ui(new Ui::MockTestWaiting), minutes(minutes_) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
     if (minutes == 1)
@@ -26,34 +25,28 @@ MockTestWaiting::MockTestWaiting(int minutes_, QWidget* parent)
 
 MockTestWaiting::~MockTestWaiting() = default;
 
-void MockTestWaiting::setTitle(QString title, QString)
-{
+void MockTestWaiting::setTitle(QString title, QString) {
     ui->label_test_name->setText(title);
 }
 
-void MockTestWaiting::initTimer()
-{
+void MockTestWaiting::initTimer() {
     clock->create(minutes * 60, [this] { updateTime(); });
 }
 
-void MockTestWaiting::startTimer()
-{
+void MockTestWaiting::startTimer() {
     clock->start();
 }
 
-void MockTestWaiting::actionContinue()
-{
+void MockTestWaiting::actionContinue() {
     clock->stop();
     emit nextIndex();
 }
 
-void MockTestWaiting::actionHideTimer(bool isHidden)
-{
+void MockTestWaiting::actionHideTimer(bool isHidden) {
     clock->setHidden(isHidden);
 }
 
-void MockTestWaiting::updateTime()
-{
+void MockTestWaiting::updateTime() {
     if (!clock->tick())
         return;
     clock->stop();

@@ -11,8 +11,7 @@ class ExamClock;
 
 // A timed pause or break between parts of a test; it ends when its time runs out or
 // on Continue.
-class MockTestWaiting : public BaseSesson
-{
+class MockTestWaiting : public BaseSesson {
     Q_OBJECT
 public:
     MockTestWaiting(int minutes, QWidget* parent = nullptr);

@@ -2,8 +2,7 @@
 
 #include "ui_PauseView.h"
 
-PauseView::PauseView(QWidget* parent) : QWidget(parent), ui(new Ui::PauseView)
-{
+PauseView::PauseView(QWidget* parent) : QWidget(parent), ui(new Ui::PauseView) {
     ui->setupUi(this);
 }
 

@@ -8,8 +8,7 @@ class PauseView;
 }
 
 // The essay's confirmation page, shown after Submit.
-class PauseView : public QWidget
-{
+class PauseView : public QWidget {
     Q_OBJECT
 public:
     explicit PauseView(QWidget* parent = nullptr);

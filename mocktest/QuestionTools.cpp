@@ -6,22 +6,19 @@
 
 namespace QuestionTools {
 
-void openNote(const Question& question, QAbstractButton* noteToggle)
-{
+void openNote(const Question& question, QAbstractButton* noteToggle) {
     auto* note = new NoteWnd;
     note->setQuestion(question, noteToggle);
     note->show();
 }
 
-void openErrorReport(const Question& question)
-{
+void openErrorReport(const Question& question) {
     auto* report = new SummitDialog;
     report->setQuestion(question);
     report->show();
 }
 
-bool hasNote(int questionId)
-{
+bool hasNote(int questionId) {
     return !QuestionStore::loadById(questionId).q_note.isEmpty();
 }
 

@@ -7,8 +7,7 @@
 #include <QHeaderView>
 #include <QtDebug>
 
-ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView)
-{
+ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView) {
     ui->setupUi(this);
     selectRow = -1;
     for (QTableWidget* table : {ui->table_left, ui->table_right}) {
@@ -18,7 +17,8 @@ ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView
         table->verticalHeader()->setVisible(false);
         table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
         table->setColumnCount(3);
-        table->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Status"), QStringLiteral("Marked")});
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("No."), QStringLiteral("Status"), QStringLiteral("Marked")});
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->viewport()->installEventFilter(this);
     }
@@ -28,8 +28,7 @@ ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView
 
 ReviewView::~ReviewView() = default;
 
-void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount)
-{
+void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount) {
     rowsPerTable = ReviewGrid::rowsPerTable(questionCount);
     ui->table_left->setRowCount(rowsPerTable);
     ui->table_right->setRowCount(rowsPerTable);
@@ -57,8 +56,7 @@ void ReviewView::fillTable(const Question* questions, int questionCount, int rea
     }
 }
 
-void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex)
-{
+void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex) {
     other->clearSelection();
     selectRow = firstIndex + row;
     const QTableWidgetItem* status = table->item(row, 1);
@@ -69,18 +67,15 @@ void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int fir
         selectRow = -1;
 }
 
-void ReviewView::setLeftSelectRow(QModelIndex index)
-{
+void ReviewView::setLeftSelectRow(QModelIndex index) {
     pick(ui->table_left, ui->table_right, index.row(), 0);
 }
 
-void ReviewView::setRightSelectRow(QModelIndex index)
-{
+void ReviewView::setRightSelectRow(QModelIndex index) {
     pick(ui->table_right, ui->table_left, index.row(), rowsPerTable);
 }
 
-void ReviewView::spreadColumns(QTableWidget* table)
-{
+void ReviewView::spreadColumns(QTableWidget* table) {
     // The viewport, not the frame: the columns then fill the table without clipping.
     const int width = table->viewport()->width();
     table->setColumnWidth(0, width / 5);
@@ -88,8 +83,7 @@ void ReviewView::spreadColumns(QTableWidget* table)
     table->setColumnWidth(2, 2 * width / 5);
 }
 
-bool ReviewView::eventFilter(QObject* watched, QEvent* event)
-{
+bool ReviewView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (auto* table = qobject_cast<QTableWidget*>(watched->parent()))
             spreadColumns(table);

@@ -12,8 +12,7 @@ class ReviewView;
 class QTableWidget;
 
 // The review grid of a section: each question's number, status and mark in two tables.
-class ReviewView : public QWidget
-{
+class ReviewView : public QWidget {
     Q_OBJECT
 public:
     explicit ReviewView(QWidget* parent = nullptr);

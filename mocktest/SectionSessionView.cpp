@@ -6,8 +6,8 @@
 #include "MockTestLayout.h"
 #include "MockTestStore.h"
 #include "QuestionStore.h"
-#include "ReviewView.h"
 #include "QuestionTools.h"
+#include "ReviewView.h"
 #include "ViewFactory.h"
 
 #include <QLabel>
@@ -19,24 +19,20 @@ SectionSessionView::SectionSessionView(QWidget* parent) : BaseSesson(parent) {}
 
 SectionSessionView::~SectionSessionView() = default;
 
-void SectionSessionView::setBar(const Bar& controls)
-{
+void SectionSessionView::setBar(const Bar& controls) {
     bar = controls;
     clock = std::make_unique<ExamClock>(this, bar.timer);
 }
 
-bool SectionSessionView::clockRunning() const
-{
+bool SectionSessionView::clockRunning() const {
     return clock->running();
 }
 
-int SectionSessionView::elapsedSeconds() const
-{
+int SectionSessionView::elapsedSeconds() const {
     return clock->second();
 }
 
-void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_)
-{
+void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_) {
     testId = q_from;
     // A section with fewer rows than it expects shows the questions it has.
     questions = QuestionStore::loadRange(q_from, q_no, count);
@@ -48,8 +44,7 @@ void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int
     initTimer();
 }
 
-void SectionSessionView::initContent()
-{
+void SectionSessionView::initContent() {
     const bool first = !pageStack;
     delete pageStack;
     currentIndex = 0;
@@ -89,29 +84,24 @@ void SectionSessionView::initContent()
     connect(bar.summit, &QPushButton::clicked, this, &SectionSessionView::actionSummit);
 }
 
-void SectionSessionView::initTimer()
-{
+void SectionSessionView::initTimer() {
     clock->create(minutes * 60, [this] { updateTime(); });
 }
 
-void SectionSessionView::setTitle(QString title, QString section)
-{
+void SectionSessionView::setTitle(QString title, QString section) {
     bar.testName->setText(title);
     bar.sectionName->setText(section);
 }
 
-void SectionSessionView::startTimer()
-{
+void SectionSessionView::startTimer() {
     clock->start();
 }
 
-void SectionSessionView::setSecond(int sec)
-{
+void SectionSessionView::setSecond(int sec) {
     clock->setSecond(sec);
 }
 
-void SectionSessionView::setCurrentIndex(int index)
-{
+void SectionSessionView::setCurrentIndex(int index) {
     if (questionCount == 0)
         return;
     // A stored index outside the section resumes at its first question.
@@ -120,8 +110,7 @@ void SectionSessionView::setCurrentIndex(int index)
     showQuestion();
 }
 
-void SectionSessionView::updateTime()
-{
+void SectionSessionView::updateTime() {
     if (!clock->tick())
         return;
     saveCurrentAnswer();
@@ -130,13 +119,11 @@ void SectionSessionView::updateTime()
         emit nextIndex();
 }
 
-void SectionSessionView::actionHideTimer(bool isHidden)
-{
+void SectionSessionView::actionHideTimer(bool isHidden) {
     clock->setHidden(isHidden);
 }
 
-void SectionSessionView::saveCurrentAnswer()
-{
+void SectionSessionView::saveCurrentAnswer() {
     if (currentIndex >= questionCount)
         return;
     reachedCount = qMax(reachedCount, currentIndex + 1);
@@ -146,34 +133,32 @@ void SectionSessionView::saveCurrentAnswer()
     MockTestStore::saveSection(testId, q.q_no, q.q_y_ans, currentIndex, clock->second());
 }
 
-void SectionSessionView::showState(State state)
-{
+void SectionSessionView::showState(State state) {
     const bool question = state == State::Question;
-    for (QPushButton* button : {bar.summit, bar.note, bar.calculator, bar.mark, bar.review, bar.back, bar.next})
+    for (QPushButton* button :
+         {bar.summit, bar.note, bar.calculator, bar.mark, bar.review, bar.back, bar.next})
         if (button)
             button->setVisible(question);
-    bar.ret->setVisible(!question);
+    // A section without questions has nothing to return to.
+    bar.ret->setVisible(!question && questionCount > 0);
     bar.cont->setVisible(state == State::EndOfSection);
     bar.goToQuestion->setVisible(state == State::Review);
 }
 
-void SectionSessionView::showQuestion()
-{
+void SectionSessionView::showQuestion() {
     updateStep();
     updateToggles();
     pageStack->setCurrentIndex(currentIndex);
 }
 
-void SectionSessionView::updateStep()
-{
+void SectionSessionView::updateStep() {
     if (currentIndex >= questionCount)
         bar.step->clear();
     else
         bar.step->setText(QStringLiteral("Question %1 of %2").arg(currentIndex + 1).arg(questionCount));
 }
 
-void SectionSessionView::updateToggles()
-{
+void SectionSessionView::updateToggles() {
     if (currentIndex >= questionCount)
         return;
     const Question& q = questions.at(currentIndex);
@@ -182,8 +167,7 @@ void SectionSessionView::updateToggles()
     bar.note->setChecked(QuestionTools::hasNote(q.q_id));
 }
 
-void SectionSessionView::actionNext()
-{
+void SectionSessionView::actionNext() {
     if (currentIndex >= questionCount)
         return;
     saveCurrentAnswer();
@@ -194,8 +178,7 @@ void SectionSessionView::actionNext()
     showQuestion();
 }
 
-void SectionSessionView::actionBack()
-{
+void SectionSessionView::actionBack() {
     if (currentIndex <= 0 || currentIndex >= questionCount)
         return;
     saveCurrentAnswer();
@@ -204,8 +187,7 @@ void SectionSessionView::actionBack()
     showQuestion();
 }
 
-void SectionSessionView::actionReview()
-{
+void SectionSessionView::actionReview() {
     if (currentIndex >= questionCount)
         return;
     saveCurrentAnswer();
@@ -214,8 +196,7 @@ void SectionSessionView::actionReview()
     pageStack->setCurrentIndex(questionCount + 1);
 }
 
-void SectionSessionView::actionReturn()
-{
+void SectionSessionView::actionReturn() {
     if (questionCount == 0)
         return;
     if (currentIndex == questionCount)
@@ -225,8 +206,7 @@ void SectionSessionView::actionReturn()
     showQuestion();
 }
 
-void SectionSessionView::actionGoToQuestion()
-{
+void SectionSessionView::actionGoToQuestion() {
     const int chosen = reviewView->getSelectRow();
     if (chosen < 0 || chosen >= questionCount)
         return;
@@ -236,40 +216,34 @@ void SectionSessionView::actionGoToQuestion()
     showQuestion();
 }
 
-void SectionSessionView::actionContinue()
-{
+void SectionSessionView::actionContinue() {
     clock->discard();
     emit nextIndex();
 }
 
-void SectionSessionView::actionHome()
-{
+void SectionSessionView::actionHome() {
     clock->discard();
     saveCurrentAnswer();
     emit changeIndex(1);
 }
 
-void SectionSessionView::storeProgress()
-{
+void SectionSessionView::storeProgress() {
     clock->discard();
     saveCurrentAnswer();
 }
 
-void SectionSessionView::actionMark()
-{
+void SectionSessionView::actionMark() {
     if (currentIndex < questionCount)
         questions[currentIndex].marked = bar.mark->isChecked() ? 1 : 0;
 }
 
-void SectionSessionView::actionNote()
-{
+void SectionSessionView::actionNote() {
     if (currentIndex >= questionCount)
         return;
     QuestionTools::openNote(questions.at(currentIndex), bar.note);
 }
 
-void SectionSessionView::actionSummit()
-{
+void SectionSessionView::actionSummit() {
     if (currentIndex >= questionCount)
         return;
     QuestionTools::openErrorReport(questions.at(currentIndex));

@@ -17,8 +17,7 @@ class ReviewView;
 // What the verbal and quantitative section pages share: one question at a time with
 // Next and Back, Mark, the review grid, the End-of-Section page and the section clock.
 // Every move saves the shown question's answer and the resume point at once.
-class SectionSessionView : public BaseSesson
-{
+class SectionSessionView : public BaseSesson {
     Q_OBJECT
 public:
     ~SectionSessionView() override;

@@ -4,8 +4,7 @@
 
 #include <QButtonGroup>
 
-TimeDialog::TimeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::TimeDialog)
-{
+TimeDialog::TimeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::TimeDialog) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     modeGroup = new QButtonGroup(this);
@@ -20,14 +19,12 @@ TimeDialog::TimeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::TimeDialog
 
 TimeDialog::~TimeDialog() = default;
 
-void TimeDialog::modeSelect(int mode)
-{
+void TimeDialog::modeSelect(int mode) {
     if (mode == 0 || mode == 1)
         m_chosen = mode;
 }
 
-void TimeDialog::saveMode()
-{
+void TimeDialog::saveMode() {
     emit m_mode(m_chosen);
     close();
 }

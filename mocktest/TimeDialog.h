@@ -9,8 +9,7 @@ class TimeDialog;
 class QButtonGroup;
 
 // Asks whether a mock test is taken timed (0) or untimed (1).
-class TimeDialog : public QDialog
-{
+class TimeDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TimeDialog(QWidget* parent = nullptr);

@@ -9,8 +9,7 @@ class VerbalSessionView;
 }
 
 // One verbal section of a mock test.
-class VerbalSessionView : public SectionSessionView
-{
+class VerbalSessionView : public SectionSessionView {
     Q_OBJECT
 public:
     explicit VerbalSessionView(QWidget* parent = nullptr);

@@ -14,27 +14,22 @@
 #include <QStackedWidget>
 #include <QtDebug>
 
-WritingSessionView::WritingSessionView(QWidget* parent)
-    : BaseSesson(parent), ui(new Ui::WritingSessionView)
-{
+WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
 }
 
 WritingSessionView::~WritingSessionView() = default;
 
-bool WritingSessionView::clockRunning() const
-{
+bool WritingSessionView::clockRunning() const {
     return clock->running();
 }
 
-int WritingSessionView::elapsedSeconds() const
-{
+int WritingSessionView::elapsedSeconds() const {
     return clock->second();
 }
 
-void WritingSessionView::load(int q_from, int q_no, int mode_)
-{
+void WritingSessionView::load(int q_from, int q_no, int mode_) {
     testId = q_from;
     questionNo = q_no;
     question = QuestionStore::loadByNo(q_from, q_no);
@@ -49,8 +44,7 @@ void WritingSessionView::load(int q_from, int q_no, int mode_)
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
 
-void WritingSessionView::initContent()
-{
+void WritingSessionView::initContent() {
     const bool first = !pageStack;
     if (pageStack) {
         ui->verticalLayout->removeWidget(pageStack);
@@ -77,8 +71,7 @@ void WritingSessionView::initContent()
     connect(ui->button_summit, &QPushButton::clicked, this, &WritingSessionView::actionSummit);
 }
 
-void WritingSessionView::showConfirmation(bool confirming)
-{
+void WritingSessionView::showConfirmation(bool confirming) {
     for (QWidget* button : {ui->button_back, ui->button_next, ui->button_summit, ui->button_help})
         button->setVisible(!confirming);
     ui->button_return->setVisible(confirming);
@@ -86,30 +79,25 @@ void WritingSessionView::showConfirmation(bool confirming)
     pageStack->setCurrentIndex(confirming ? 1 : 0);
 }
 
-void WritingSessionView::setTitle(QString title, QString section)
-{
+void WritingSessionView::setTitle(QString title, QString section) {
     ui->label_test_name->setText(title);
     ui->label_section_name->setText(section);
 }
 
-void WritingSessionView::startTimer()
-{
+void WritingSessionView::startTimer() {
     clock->start();
 }
 
-void WritingSessionView::setSecond(int sec)
-{
+void WritingSessionView::setSecond(int sec) {
     clock->setSecond(sec);
 }
 
-void WritingSessionView::setCurrentIndex(int index)
-{
+void WritingSessionView::setCurrentIndex(int index) {
     // The buttons follow the page shown, so a stored index never leaves them mismatched.
     showConfirmation(index == 1);
 }
 
-void WritingSessionView::updateTime()
-{
+void WritingSessionView::updateTime() {
     if (!clock->tick())
         return;
     // The clock stays until the page goes; only Home and Continue discard it.
@@ -121,53 +109,45 @@ void WritingSessionView::updateTime()
     }
 }
 
-void WritingSessionView::actionHideTimer(bool isHidden)
-{
+void WritingSessionView::actionHideTimer(bool isHidden) {
     clock->setHidden(isHidden);
 }
 
-void WritingSessionView::saveEssay()
-{
-    MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(contentView->getAnswer()), clock->second());
+void WritingSessionView::saveEssay() {
+    MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(contentView->getAnswer()),
+                             clock->second());
 }
 
-void WritingSessionView::actionNext()
-{
+void WritingSessionView::actionNext() {
     showConfirmation(true);
     saveEssay();
 }
 
-void WritingSessionView::actionReturn()
-{
+void WritingSessionView::actionReturn() {
     showConfirmation(false);
 }
 
-void WritingSessionView::actionContinue()
-{
+void WritingSessionView::actionContinue() {
     saveEssay();
     clock->discard();
     emit nextIndex();
 }
 
-void WritingSessionView::actionHome()
-{
+void WritingSessionView::actionHome() {
     clock->discard();
     saveEssay();
     emit changeIndex(1);
 }
 
-void WritingSessionView::storeProgress()
-{
+void WritingSessionView::storeProgress() {
     clock->discard();
     saveEssay();
 }
 
-void WritingSessionView::actionNote()
-{
+void WritingSessionView::actionNote() {
     QuestionTools::openNote(question, ui->button_help);
 }
 
-void WritingSessionView::actionSummit()
-{
+void WritingSessionView::actionSummit() {
     QuestionTools::openErrorReport(question);
 }

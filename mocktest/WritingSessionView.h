@@ -16,8 +16,7 @@ class QStackedWidget;
 // The essay section of a mock test: the prompt and editor under a 30-minute clock.
 // Submit, Continue, Home and the timed end of the time store the essay and the
 // elapsed seconds.
-class WritingSessionView : public BaseSesson
-{
+class WritingSessionView : public BaseSesson {
     Q_OBJECT
 public:
     explicit WritingSessionView(QWidget* parent = nullptr);

@@ -2,20 +2,17 @@
 
 #include "ui_WritingWaiting.h"
 
-WritingWaiting::WritingWaiting(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingWaiting)
-{
+WritingWaiting::WritingWaiting(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingWaiting) {
     ui->setupUi(this);
     connect(ui->button_continue, &QPushButton::clicked, this, &WritingWaiting::actionContinue);
 }
 
 WritingWaiting::~WritingWaiting() = default;
 
-void WritingWaiting::setTitle(QString title, QString)
-{
+void WritingWaiting::setTitle(QString title, QString) {
     ui->label_test_name->setText(title);
 }
 
-void WritingWaiting::actionContinue()
-{
+void WritingWaiting::actionContinue() {
     emit nextIndex();
 }

@@ -9,8 +9,7 @@ class WritingWaiting;
 }
 
 // An end-of-section page with only Continue.
-class WritingWaiting : public BaseSesson
-{
+class WritingWaiting : public BaseSesson {
     Q_OBJECT
 public:
     explicit WritingWaiting(QWidget* parent = nullptr);

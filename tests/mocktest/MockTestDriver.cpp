@@ -2,6 +2,7 @@
 
 #include "BaseView.h"
 #include "MainMenu.h"
+#include "MockTestInfo.h"
 #include "MockTestMainView.h"
 
 #include <QButtonGroup>
@@ -64,8 +65,8 @@ bool choose(QWidget* sectionPage, const QList<int>& options) {
 }
 
 static QTextEdit* essayEditor(QWidget* essayPage) {
-    BaseView* view = shownView(essayPage);
-    return view ? view->findChild<QTextEdit*>(QStringLiteral("text_answer")) : nullptr;
+    // The editor stays reachable while the confirmation page is shown.
+    return essayPage ? essayPage->findChild<QTextEdit*>(QStringLiteral("text_answer")) : nullptr;
 }
 
 void writeEssay(QWidget* essayPage, const QString& text) {
@@ -81,6 +82,22 @@ QString essayText(QWidget* essayPage) {
 QString labelText(QWidget* page, const QString& name) {
     auto* label = page ? page->findChild<QLabel*>(name) : nullptr;
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+QAbstractButton* listButton(MainMenu& window, int row, const QString& name) {
+    auto* table = window.findChild<MockTestInfo*>();
+    if (!table || row >= table->rowCount())
+        return nullptr;
+    for (int column : {3, 4})
+        if (auto* b = qobject_cast<QAbstractButton*>(table->cellWidget(row, column));
+            b && b->objectName() == name)
+            return b;
+    return nullptr;
+}
+
+void tick(QWidget* timedPage, int count) {
+    for (int i = 0; i < count; ++i)
+        QMetaObject::invokeMethod(timedPage, "updateTime");
 }
 
 QVariant bankValue(const QString& sql, const QVariantList& binds) {

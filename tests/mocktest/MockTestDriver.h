@@ -36,6 +36,11 @@ void writeEssay(QWidget* essayPage, const QString& text);
 QString essayText(QWidget* essayPage);
 QString labelText(QWidget* page, const QString& name);
 
+// The Start/Continue ("button_begin"), Report or Redo button of a row of the list.
+QAbstractButton* listButton(MainMenu& window, int row, const QString& name);
+// Delivers clock ticks to a timed page as its timer would.
+void tick(QWidget* timedPage, int count = 1);
+
 // The first column of the first row on the default connection.
 QVariant bankValue(const QString& sql, const QVariantList& binds = {});
 QString storedAnswer(int qFrom, int qNo);
@@ -44,9 +49,9 @@ bool answerIsNull(int qFrom, int qNo);
 QList<int> resumePoint(int testId);
 
 // Runs action on the first visible top-level widget of type T once it appears, from
-// inside the modal loop that shows it.
-template <typename T> void whenShown(const std::function<void(T*)>& action) {
-    auto* poll = new QTimer;
+// inside the modal loop that shows it. The watch ends with context, if one is given.
+template <typename T> void whenShown(const std::function<void(T*)>& action, QObject* context = nullptr) {
+    auto* poll = new QTimer(context);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
