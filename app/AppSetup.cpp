@@ -37,6 +37,8 @@ void installFonts()
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), chinese});
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {chinese, QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), {chinese, QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("黑体"), {chinese, QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), chinese});
 }
 
 bool displayAvailable()

@@ -32,18 +32,3 @@ QString radioButtonStyleSheet()
                           "QRadioButton::indicator::unchecked {image: url(:/ui/ui/radiobox_uncheck.png);}"
                           "QRadioButton::indicator::checked {image: url(:/ui/ui/radiobox_check.png);}");
 }
-
-bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& key)
-{
-    const QString given = answer.trimmed();
-    if (given == key.trimmed())
-        return true;
-    if (given.isEmpty() || (typeCode != QLatin1String("M2") && typeCode != QLatin1String("V7")))
-        return false;
-    const QStringList accepted = key.split(QLatin1Char('|'));
-    for (const QString& a : accepted) {
-        if (a.trimmed() == given)
-            return true;
-    }
-    return false;
-}

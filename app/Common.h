@@ -39,6 +39,3 @@ QString formatIntroHtml(QString text);
 QString checkBoxStyleSheet();
 QString radioButtonStyleSheet();
 
-// The trimmed answer equals the trimmed key; "M2" and "V7" keys may list accepted
-// answers separated by "|".
-bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& key);

@@ -1,5 +1,54 @@
 #include "IntroView.h"
 
-IntroView::IntroView(QWidget* parent) : QWidget(parent) {}
+#include "AppConfig.h"
+#include "MessageBox.h"
+#include "ui_IntroView.h"
 
-void IntroView::refresh() {}
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+const char* const advertPictures[] = {":/ui/link_2.jpg", ":/ui/link.jpg", ":/ui/link_3.jpg"};
+
+bool isAdvert(int index) {
+    return index >= 1 && index <= 3;
+}
+
+} // namespace
+
+IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView) {
+    ui->setupUi(this);
+    ui->label->setText(AppConfig::value(QStringLiteral("advertHeading")));
+    connect(ui->button_link, &QPushButton::clicked, this, &IntroView::goToLink);
+    connect(ui->button_help, &QPushButton::clicked, this, &IntroView::actionHelp);
+    connect(ui->button_home, &QPushButton::clicked, this, &IntroView::actionHome);
+}
+
+IntroView::~IntroView() = default;
+
+void IntroView::refresh() {
+    if (!isAdvert(linkIndex))
+        return;
+    ui->label_2->hide();
+    ui->label_2->setText(
+        QStringLiteral("<p><img src='%1'/></p>").arg(QLatin1String(advertPictures[linkIndex - 1])));
+    ui->label_2->show();
+    ui->label->setText(AppConfig::value(QStringLiteral("advertHeading%1").arg(linkIndex)));
+}
+
+void IntroView::goToLink() {
+    if (isAdvert(linkIndex))
+        QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("advertUrl%1").arg(linkIndex))));
+}
+
+void IntroView::actionHelp() {
+    MessageBox::information(
+        this, QStringLiteral("Help"),
+        QStringLiteral("Please contact with our customer service if you meet any problem."), QMessageBox::Ok,
+        QMessageBox::NoButton);
+}
+
+void IntroView::actionHome() {
+    emit changeIndex(0);
+}

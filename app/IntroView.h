@@ -3,17 +3,28 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class IntroView : public QWidget
-{
+namespace Ui {
+class IntroView;
+}
+
+// Page 9: one of the maker's three services, chosen by linkIndex.
+class IntroView : public QWidget {
     Q_OBJECT
 public:
     explicit IntroView(QWidget* parent = nullptr);
+    ~IntroView() override;
 
 signals:
     void changeIndex(int index);
 
 public slots:
     void refresh();
+    void goToLink();
+    void actionHelp();
+    void actionHome();
+
+private:
+    std::unique_ptr<Ui::IntroView> ui;
 };

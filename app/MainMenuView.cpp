@@ -1,3 +1,110 @@
 #include "MainMenuView.h"
 
-MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent) {}
+#include "AppConfig.h"
+#include "HelpDialog.h"
+#include "TaoBaoQRFormView.h"
+#include "ui_MainMenuView.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMenuView) {
+    ui->setupUi(this);
+    CreateButton();
+    setMouseTracking(true);
+    m_popup = new TaoBaoQRFormView(nullptr);
+    init();
+}
+
+MainMenuView::~MainMenuView() {
+    delete m_popup;
+}
+
+void MainMenuView::init() {
+    connect(ui->button_full_screen, &QPushButton::clicked, this, &MainMenuView::actionFullScreen);
+    connect(ui->button_mock_test, &QPushButton::clicked, this, &MainMenuView::goToMockTest);
+    connect(ui->button_question_type, &QPushButton::clicked, this, &MainMenuView::goToQuestionType);
+    connect(ui->button_review_questions, &QPushButton::clicked, this, &MainMenuView::goToReview);
+}
+
+void MainMenuView::CreateButton() {
+    m_spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui->verticalLayout_5->addItem(m_spacer);
+}
+
+void MainMenuView::actionFullScreen(bool ok) {
+    m_popup->hide();
+    // The page sits in the main window's page stack.
+    QWidget* window = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+    if (!window)
+        return;
+    if (ok)
+        window->showFullScreen();
+    else
+        window->showMaximized();
+}
+
+void MainMenuView::request(int index) {
+    m_popup->hide();
+    emit changeIndex(index);
+}
+
+void MainMenuView::goToMockTest() {
+    request(1);
+}
+
+void MainMenuView::goToQuestionType() {
+    request(2);
+}
+
+void MainMenuView::goToReview() {
+    request(3);
+}
+
+void MainMenuView::goToAdvert(int advert) {
+    m_popup->hide();
+    linkIndex = advert;
+    emit changeIndex(9);
+}
+
+void MainMenuView::goToLink() {
+    goToAdvert(1);
+}
+
+void MainMenuView::goToLink2() {
+    goToAdvert(2);
+}
+
+void MainMenuView::goToLink3() {
+    goToAdvert(3);
+}
+
+void MainMenuView::goToIndex() {
+    QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("shopUrl"))));
+}
+
+void MainMenuView::goToTaobao(int a, int b) {
+    Q_UNUSED(a)
+    Q_UNUSED(b)
+    goToIndex();
+}
+
+void MainMenuView::MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY) {
+    if (WinId == 1) {
+        m_popup->hide();
+        return;
+    }
+    m_popup->move(nGlobalX - 244, nGlobalY - 101);
+    m_popup->show();
+}
+
+void MainMenuView::MouseLeaveTreat(int WinId) {
+    if (WinId != 1)
+        m_popup->hide();
+}
+
+void MainMenuView::actionHelp() {
+    m_popup->hide();
+    HelpDialog dialog(this);
+    dialog.exec();
+}

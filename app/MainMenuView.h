@@ -3,14 +3,47 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class MainMenuView : public QWidget
-{
+namespace Ui {
+class MainMenuView;
+}
+class QSpacerItem;
+class TaoBaoQRFormView;
+
+// The start page: the three modes and the full-screen toggle.
+class MainMenuView : public QWidget {
     Q_OBJECT
 public:
     explicit MainMenuView(QWidget* parent = nullptr);
+    ~MainMenuView() override;
+
+    TaoBaoQRFormView* popup() const { return m_popup; }
 
 signals:
     void changeIndex(int index);
+
+public slots:
+    void init();
+    void CreateButton();
+    void actionFullScreen(bool ok);
+    void goToMockTest();
+    void goToQuestionType();
+    void goToReview();
+    void goToLink();
+    void goToLink2();
+    void goToLink3();
+    void goToIndex();
+    void goToTaobao(int a, int b);
+    void MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY);
+    void MouseLeaveTreat(int WinId);
+    void actionHelp();
+
+private:
+    void goToAdvert(int advert);
+    void request(int index);
+
+    std::unique_ptr<Ui::MainMenuView> ui;
+    TaoBaoQRFormView* m_popup = nullptr;
+    QSpacerItem* m_spacer = nullptr;
 };

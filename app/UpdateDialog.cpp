@@ -1,9 +1,100 @@
 #include "UpdateDialog.h"
 
-UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent) {}
+#include "AppConfig.h"
+#include "ui_UpdateDialog.h"
 
-void UpdateDialog::checkUpdate(QString type)
-{
-    Q_UNUSED(type)
+#include <QDesktopServices>
+#include <QIcon>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::UpdateDialog) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    m_manager = new QNetworkAccessManager(this);
+    m_manager->setProxy(QNetworkProxy::NoProxy);
+    connect(ui->update, &QPushButton::clicked, this, &UpdateDialog::actionUpdate);
+    connect(ui->notice, &QPushButton::clicked, this, &UpdateDialog::actionNotice);
+    connect(ui->pass, &QPushButton::clicked, this, &UpdateDialog::actionPass);
+}
+
+UpdateDialog::~UpdateDialog() {
+    disconnect(ui->update, nullptr, this, nullptr);
+    disconnect(ui->notice, nullptr, this, nullptr);
+    disconnect(ui->pass, nullptr, this, nullptr);
+    m_manager->disconnect(this);
+    delete m_manager;
+}
+
+void UpdateDialog::checkUpdate(QString type) {
+    const QUrl url = UpdateCheck::requestUrl(AppConfig::value(QStringLiteral("updateServiceUrl")), type);
+    if (url.isEmpty()) {
+        // No service configured: nothing is sent and nothing is shown.
+        deleteLater();
+        return;
+    }
+    connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    m_manager->get(request);
+}
+
+void UpdateDialog::giveUp() {
+    disconnect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     deleteLater();
+}
+
+void UpdateDialog::dofinished(QNetworkReply* reply) {
+    const UpdateCheck::StoredVersions stored = UpdateCheck::storedVersions();
+    if (reply->error() != QNetworkReply::NoError) {
+        giveUp();
+        return;
+    }
+    UpdateCheck::Announcement announcement;
+    switch (UpdateCheck::parse(reply->readAll(), &announcement)) {
+    case UpdateCheck::Answer::Unreadable:
+        giveUp();
+        return;
+    case UpdateCheck::Answer::NotObject:
+        return;
+    case UpdateCheck::Answer::Object:
+        break;
+    }
+    fill(announcement, stored.current);
+    if (UpdateCheck::shouldOffer(m_version, stored.current, stored.skipped))
+        show();
+    else
+        deleteLater();
+}
+
+void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion) {
+    ui->icon->setPixmap(QIcon(QStringLiteral(":/ui/ui/gre.ico")).pixmap(64, 64));
+    // The texts come from the network: the labels show them as plain text only.
+    ui->title->setText(announcement.name + QStringLiteral("整合版模考软件安装程序新版本上线了!"));
+    ui->subtitle->setText(QStringLiteral("最新版v") + announcement.version +
+                          QStringLiteral("正式版已在官网发布，您现在的版本为v") + currentVersion +
+                          QStringLiteral(",是否立即下载，体验最新功能？"));
+    ui->description->setText(announcement.description);
+    m_url = announcement.url;
+    m_version = announcement.version;
+}
+
+void UpdateDialog::actionUpdate() {
+    const QUrl url = UpdateCheck::downloadUrl(m_url);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+    close();
+}
+
+void UpdateDialog::actionNotice() {
+    close();
+}
+
+void UpdateDialog::actionPass() {
+    // A failed write is not reported: the version is simply offered again next time.
+    UpdateCheck::skipVersion(m_version);
+    close();
 }

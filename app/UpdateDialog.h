@@ -1,14 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include "UpdateCheck.h"
 
-// The new-version notice.
-class UpdateDialog : public QDialog
-{
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class UpdateDialog;
+}
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The new-version notice: asks the update service once and shows itself only when
+// a newer version that the student has not skipped is announced.
+class UpdateDialog : public QDialog {
     Q_OBJECT
 public:
     explicit UpdateDialog(QWidget* parent = nullptr);
+    ~UpdateDialog() override;
+
+    QString announcedUrl() const { return m_url; }
+    QString announcedVersion() const { return m_version; }
+
+signals:
+    void finished(QNetworkReply* reply);
 
 public slots:
     void checkUpdate(QString type);
+    void dofinished(QNetworkReply* reply);
+    void actionUpdate();
+    void actionNotice();
+    void actionPass();
+
+private:
+    void giveUp();
+    void fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion);
+
+    std::unique_ptr<Ui::UpdateDialog> ui;
+    QNetworkAccessManager* m_manager = nullptr;
+    QString m_url;
+    QString m_version;
 };

@@ -1,8 +1,8 @@
 // Start-up: process start to the first painted frame of the main window, on a first start
 // (the bank is copied) and a later one, with the peak memory of the started process, and the
 // driver's open() alone. Each start is a fresh child process of this program.
-#include "AppSetup.h"
 #include "AppConfig.h"
+#include "AppSetup.h"
 #include "Common.h"
 #include "Database.h"
 #include "MainMenu.h"
@@ -22,13 +22,12 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             // Report once the frame has been drawn, then leave.
             QTimer::singleShot(0, [] {
-                rusage usage {};
+                rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("shown %ld\n", usage.ru_maxrss);
                 std::fflush(stdout);
@@ -42,8 +41,7 @@ private:
     bool m_seen = false;
 };
 
-int child(int argc, char* argv[])
-{
+int child(int argc, char* argv[]) {
     QApplication app(argc, argv);
     AppSetup::registerDriver();
     AppSetup::installFonts();
@@ -59,12 +57,12 @@ struct Start {
     double peakMiB = -1;
 };
 
-Start startOnce(const QString& self, const QString& dataHome)
-{
+Start startOnce(const QString& self, const QString& dataHome) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
@@ -84,8 +82,7 @@ Start startOnce(const QString& self, const QString& dataHome)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
 

@@ -1,7 +1,92 @@
 #include "Result2View.h"
+#include "ui_Result2View.h"
 
-Result2View::Result2View(QWidget* parent) : QWidget(parent) {}
+#include "ReportFrame.h"
+#include "ResultInfo.h"
+#include "ResultWriting.h"
 
-void Result2View::setQuestionTypeSet(int, Question*) {}
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QVariant>
 
-void Result2View::reflash() {}
+Result2View::Result2View(QWidget* parent) : QWidget(parent), ui(new Ui::Result2View) {
+    ui->setupUi(this);
+    connect(ui->button_home, &QPushButton::clicked, this, &Result2View::actionHome);
+    initPages();
+}
+
+Result2View::~Result2View() = default;
+
+void Result2View::initPages() {
+    pageStack = new QStackedWidget(this);
+    writingPage = new ResultWriting(pageStack);
+    pageStack->addWidget(writingPage);
+    resultTable = new ResultInfo(pageStack);
+    pageStack->addWidget(resultTable);
+    connect(resultTable, &ResultInfo::reviewBySetAndIndex, this, &Result2View::goToReview);
+    ReportFrame::appendInnerStack(ui->verticalLayout, pageStack);
+}
+
+void Result2View::setQuestionTypeSet(int total, Question* q) {
+    pageStack->setCurrentIndex(1);
+    resultTable->initSetData(total, q);
+    initScore();
+}
+
+void Result2View::reflash() {
+    resultTable->reflashSetData();
+}
+
+void Result2View::initScore() {
+    const int* correct = resultTable->getScore();
+    const int* total = resultTable->getTotal();
+    ReportFrame::showCategoryLines({ui->vt, ui->vs, ui->vr, ui->mc, ui->ma, ui->ne, ui->qc, ui->di}, correct,
+                                   total);
+    int sums[3][2] = {}; // verbal, quant, all: right and listed
+    for (int i = 0; i < CategoryCount; ++i) {
+        int* measure = sums[i < FirstQuantCategory ? 0 : 1];
+        measure[0] += correct[i];
+        measure[1] += total[i];
+        sums[2][0] += correct[i];
+        sums[2][1] += total[i];
+    }
+    ui->verbal->setText(scoreLine(sums[0][0], sums[0][1]));
+    ui->quant->setText(scoreLine(sums[1][0], sums[1][1]));
+    ui->total->setText(scoreLine(sums[2][0], sums[2][1]));
+}
+
+void Result2View::actionHome() {
+    emit changeIndex(2);
+}
+
+void Result2View::goToReview(int* id, int index, int num) {
+    emit reviewBySetAndIndex(id, index, num, 8);
+    emit changeIndex(6);
+}
+
+void Result2View::setQuestionTypeId(int id, int group) {
+    QString name, code;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT * FROM QUESTION_TYPE_INFO WHERE question_type_id = ?"));
+        query.addBindValue(id);
+        if (query.exec() && query.next()) {
+            name = query.value(1).toString();
+            code = query.value(2).toString();
+        }
+    }
+    ui->label_title->setText(QStringLiteral("Group %1 of %2").arg(group).arg(name));
+    if (code != QLatin1String("W")) {
+        pageStack->setCurrentIndex(1);
+        resultTable->initData(id * 100 + group, 1, 20);
+        initScore();
+    } else {
+        pageStack->setCurrentIndex(0);
+        writingPage->initData(id * 100 + group, 1);
+    }
+}
+
+void Result2View::resizeEvent(QResizeEvent*) {
+    ReportFrame::placeContentBox(ui->mainwidget, size());
+    updateGeometry();
+}

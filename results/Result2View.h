@@ -3,19 +3,44 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class Result2View : public QWidget
-{
+namespace Ui {
+class Result2View;
+}
+class QStackedWidget;
+class ResultInfo;
+class ResultWriting;
+
+// Page 8: the report of the practice quiz just finished.
+class Result2View : public QWidget {
     Q_OBJECT
 public:
     explicit Result2View(QWidget* parent = nullptr);
+    ~Result2View() override;
 
 signals:
     void changeIndex(int index);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:
-    void setQuestionTypeSet(int total, Question* q);
     void reflash();
+
+protected slots:
+    void setQuestionTypeSet(int total, Question* q);
+    void initScore();
+    void actionHome();
+    void goToReview(int* id, int index, int num);
+    void setQuestionTypeId(int id, int group);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initPages();
+
+    std::unique_ptr<Ui::Result2View> ui;
+    QStackedWidget* pageStack = nullptr;
+    ResultWriting* writingPage = nullptr;
+    ResultInfo* resultTable = nullptr;
 };

@@ -3,19 +3,51 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class ResultView : public QWidget
-{
+namespace Ui {
+class ResultView;
+}
+class QButtonGroup;
+class QStackedWidget;
+class ResultInfo;
+class ResultWriting;
+
+// Page 5: the score report of one mock test, with its essay and four section tables.
+class ResultView : public QWidget {
     Q_OBJECT
 public:
     explicit ResultView(QWidget* parent = nullptr);
+    ~ResultView() override;
+
+    // Scaled score of a measure for its right answers; 0 outside 0 to 27.
+    static int verbalScore(int right);
+    static int quantScore(int right);
 
 signals:
     void changeIndex(int index);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:
-    void setMockTestId(int id);
     void reflash();
+
+protected slots:
+    void setMockTestId(int id);
+    void initScore();
+    void actionHome();
+    void actionChange(int index);
+    void goToReview(int* id, int index, int num);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initPages();
+
+    std::unique_ptr<Ui::ResultView> ui;
+    QButtonGroup* typeGroup = nullptr;
+    QStackedWidget* pageStack = nullptr;
+    ResultWriting* writingPage = nullptr;
+    ResultInfo* sectionTables[4] = {};
+    int mockTestId = 0;
 };

@@ -1,5 +1,35 @@
 #include "ReviewQuestionView.h"
+#include "ui_ReviewQuestionView.h"
 
-ReviewQuestionView::ReviewQuestionView(QWidget* parent) : QWidget(parent) {}
+#include "MessageBox.h"
+#include "ReviewQuestionInfo.h"
 
-void ReviewQuestionView::refresh() {}
+ReviewQuestionView::ReviewQuestionView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewQuestionView) {
+    ui->setupUi(this);
+    table = new ReviewQuestionInfo(this);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->layout_table->addWidget(table);
+    connect(ui->button_help, &QPushButton::clicked, this, &ReviewQuestionView::actionHelp);
+    connect(ui->button_home, &QPushButton::clicked, this, &ReviewQuestionView::actionHome);
+    connect(table, &ReviewQuestionInfo::reviewBySetAndIndex, this, &ReviewQuestionView::goToReview);
+}
+
+ReviewQuestionView::~ReviewQuestionView() = default;
+
+void ReviewQuestionView::refresh() {
+    table->initData();
+}
+
+void ReviewQuestionView::actionHelp() {
+    MessageBox::information(this, tr("Help"),
+                            tr("Please contact with our customer service if you meet any problem."));
+}
+
+void ReviewQuestionView::actionHome() {
+    emit changeIndex(0);
+}
+
+void ReviewQuestionView::goToReview(int* ids, int index, int num) {
+    emit reviewBySetAndIndex(ids, index, num, 3);
+    emit changeIndex(6);
+}

@@ -3,13 +3,19 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class ReviewQuestionView : public QWidget
-{
+namespace Ui {
+class ReviewQuestionView;
+}
+class ReviewQuestionInfo;
+
+// Page 3: the error notebook.
+class ReviewQuestionView : public QWidget {
     Q_OBJECT
 public:
     explicit ReviewQuestionView(QWidget* parent = nullptr);
+    ~ReviewQuestionView() override;
 
 signals:
     void changeIndex(int index);
@@ -17,4 +23,11 @@ signals:
 
 public slots:
     void refresh();
+    void actionHelp();
+    void actionHome();
+    void goToReview(int* ids, int index, int num);
+
+private:
+    std::unique_ptr<Ui::ReviewQuestionView> ui;
+    ReviewQuestionInfo* table = nullptr;
 };

@@ -1,5 +1,106 @@
 #include "SingleSessonView.h"
+#include "ui_SingleSessonView.h"
 
-SingleSessonView::SingleSessonView(QWidget* parent) : QWidget(parent) {}
+#include "BaseView.h"
+#include "NoteWnd.h"
+#include "QuestionStore.h"
+#include "ReportFrame.h"
+#include "SummitDialog.h"
+#include "TableButtons.h"
+#include "ViewFactory.h"
 
-void SingleSessonView::initBySetAndIndex(int*, int, int, int) {}
+#include <QSqlQuery>
+#include <QVariant>
+
+SingleSessonView::SingleSessonView(QWidget* parentWidget)
+    : QWidget(parentWidget), ui(new Ui::SingleSessonView) {
+    ui->setupUi(this);
+    connect(ui->button_help, &QPushButton::clicked, this, &SingleSessonView::actionNote);
+    connect(ui->button_home, &QPushButton::clicked, this, &SingleSessonView::actionHome);
+    connect(ui->button_summit, &QPushButton::clicked, this, &SingleSessonView::actionSummit);
+    connect(ui->back, &QPushButton::clicked, this, &SingleSessonView::actionBack);
+    connect(ui->next, &QPushButton::clicked, this, &SingleSessonView::actionNext);
+    connect(ui->button_collect, &QPushButton::clicked, this, &SingleSessonView::actionCollect);
+}
+
+SingleSessonView::~SingleSessonView() = default;
+
+void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnPage) {
+    // A request outside its list would read beyond the caller's array.
+    if (!id || at < 0 || at >= count)
+        return;
+    parent = returnPage;
+    idList = id;
+    index = at;
+    num = count;
+    ui->back->setEnabled(index != 0);
+    ui->next->setEnabled(index + 1 != num);
+
+    Question question;
+    bool collected = false;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_id = ?"));
+        query.addBindValue(idList[index]);
+        if (query.exec() && query.next()) {
+            question = QuestionStore::fromRow(query);
+            question.q_level = 0;
+            collected = query.value(QStringLiteral("collect")).toInt() != 0;
+        }
+    }
+    ui->button_collect->setChecked(collected);
+    ui->button_help->setChecked(!question.q_note.isEmpty());
+    shownQuestion = question;
+
+    if (contentView) {
+        ui->verticalLayout->removeWidget(contentView);
+        delete contentView;
+        contentView = nullptr;
+    }
+    const QString& code = question.typeCode;
+    const bool scored = code.startsWith(QLatin1Char('V')) || code.startsWith(QLatin1Char('M'));
+    if (scored && !hasQuestionView(code))
+        return;
+    contentView = createQuestionView(code);
+    contentView->setQuestion(shownQuestion);
+    contentView->showAnswer(true);
+    ui->verticalLayout->addWidget(contentView);
+}
+
+void SingleSessonView::actionCollect(bool ok) {
+    ui->button_collect->setChecked(ok);
+    if (!idList)
+        return;
+    TableButtons::storeCollectById(idList[index], ok);
+}
+
+void SingleSessonView::actionNext() {
+    if (index + 1 < num)
+        initBySetAndIndex(idList, index + 1, num, parent);
+}
+
+void SingleSessonView::actionBack() {
+    if (index > 0)
+        initBySetAndIndex(idList, index - 1, num, parent);
+}
+
+void SingleSessonView::actionHome() {
+    emit changeIndex(parent);
+}
+
+void SingleSessonView::actionSummit() {
+    auto* dialog = new SummitDialog;
+    dialog->setQuestion(shownQuestion);
+    dialog->show();
+}
+
+void SingleSessonView::actionNote() {
+    auto* note = new NoteWnd;
+    note->setQuestion(shownQuestion, ui->button_help);
+    note->show();
+}
+
+void SingleSessonView::resizeEvent(QResizeEvent*) {
+    ReportFrame::placeContentBox(ui->mainwidget, size());
+    updateGeometry();
+}

@@ -1,0 +1,78 @@
+#include "UpdateCheck.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVersionNumber>
+
+QUrl UpdateCheck::requestUrl(const QString& serviceUrl, const QString& product) {
+    if (serviceUrl.trimmed().isEmpty())
+        return QUrl();
+    return QUrl(serviceUrl.trimmed() + QStringLiteral("/api/getsoftwareinfo.php?") + product);
+}
+
+UpdateCheck::Answer UpdateCheck::parse(const QByteArray& body, Announcement* announcement) {
+    const int zero = body.indexOf('\0');
+    const QByteArray text = zero < 0 ? body : body.left(zero);
+    QJsonParseError error;
+    // Decoded first, so stray bytes that are not UTF-8 become replacement characters.
+    const QJsonDocument doc = QJsonDocument::fromJson(QString::fromUtf8(text).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return Answer::Unreadable;
+    if (!doc.isObject())
+        return Answer::NotObject;
+    const QJsonObject o = doc.object();
+    auto field = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
+    *announcement = {field("Name"), field("Version"), field("Description"), field("Url")};
+    return Answer::Object;
+}
+
+// False when the text is no version: "3.0.4-beta" counts as 3.0.4, "beta" and
+// "3.0.4 beta" count as nothing.
+static bool versionOf(const QString& text, QVersionNumber* version) {
+    int suffix = 0;
+    const QString trimmed = text.trimmed();
+    const QVersionNumber v = QVersionNumber::fromString(trimmed, &suffix);
+    if (v.isNull() || (suffix < trimmed.size() && trimmed.at(suffix) != QLatin1Char('-')))
+        return false;
+    // "3.0.3.0" is "3.0.3".
+    *version = v.normalized();
+    return true;
+}
+
+bool UpdateCheck::isNewer(const QString& announced, const QString& installed) {
+    QVersionNumber a, i;
+    return versionOf(announced, &a) && versionOf(installed, &i) && QVersionNumber::compare(a, i) > 0;
+}
+
+bool UpdateCheck::shouldOffer(const QString& announced, const QString& installed, const QString& skipped) {
+    if (!isNewer(announced, installed) || announced.trimmed() == skipped.trimmed())
+        return false;
+    QVersionNumber a, s;
+    return !versionOf(skipped, &s) || (versionOf(announced, &a) && QVersionNumber::compare(a, s) != 0);
+}
+
+QUrl UpdateCheck::downloadUrl(const QString& text) {
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+UpdateCheck::StoredVersions UpdateCheck::storedVersions() {
+    QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
+    if (!query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString()};
+}
+
+bool UpdateCheck::skipVersion(const QString& version) {
+    QSqlQuery query;
+    if (!query.prepare(QStringLiteral("UPDATE SoftwareInfo SET passVersion = ?")))
+        return false;
+    query.addBindValue(version);
+    return query.exec();
+}

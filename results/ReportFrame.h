@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuestionCategory.h"
+
+#include <QSize>
+
+class QLabel;
+class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
+
+// What the mock-test score report and the practice report share: the content box on its grey
+// page, the inner stack below the score block and the per-category score lines.
+namespace ReportFrame {
+
+// The whole page when h / w > 0.6, else a centred 5 : 3 box of full height.
+void placeContentBox(QWidget* box, QSize page);
+// 20 px, then the stack between 20 px margins, then 20 px.
+void appendInnerStack(QVBoxLayout* layout, QStackedWidget* stack);
+// Sums the counts of several tables position by position.
+void addCounts(int* sum, const int* counts);
+// The eight category lines, in counting order, onto their labels.
+void showCategoryLines(QLabel* const (&labels)[CategoryCount], const int* correct, const int* total);
+
+} // namespace ReportFrame

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class ResultWriting;
+}
+
+// The essay of a mock test after the test: prompt, sample or own essay, word count, export.
+class ResultWriting : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultWriting(QWidget* parent = nullptr);
+    ~ResultWriting() override;
+
+    void initData(int q_from, int q_no);
+
+    // The stored paragraph form as plain lines, as the export writes them.
+    static QString essayText(const QString& stored);
+    static int wordCount(const QString& plainText);
+
+public slots:
+    void switchSample();
+    void switchAnswer();
+    void exportText();
+    void actionAdd(bool ok);
+
+private:
+    void showEssay(const QString& text, Qt::TextInteractionFlags flags);
+
+    std::unique_ptr<Ui::ResultWriting> ui;
+    int q_from = 0;
+    int q_no = 0;
+    QString sampleEssay;
+    QString userEssay;
+    bool toggleConnected = false;
+};

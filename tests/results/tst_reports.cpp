@@ -1,0 +1,313 @@
+#include "Database.h"
+#include "GreTest.h"
+#include "MessageBox.h"
+#include "QuestionStore.h"
+#include "Result2View.h"
+#include "ResultInfo.h"
+#include "ResultView.h"
+#include "ResultWriting.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+QString cellText(const QTableWidget& t, int row, int column) {
+    return t.item(row, column) ? t.item(row, column)->text() : QString();
+}
+
+QString cellColour(const QTableWidget& t, int row, int column) {
+    return t.item(row, column)->foreground().color().name();
+}
+
+QPushButton* cellButton(const QTableWidget& t, int row, int column) {
+    return qobject_cast<QPushButton*>(t.cellWidget(row, column));
+}
+
+QString label(QWidget& page, const char* name) {
+    return page.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+// Answers the next file dialog with a file name, or cancels it for an empty one.
+void answerFileDialog(const QString& fileName) {
+    QTimer::singleShot(0, [fileName] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (fileName.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(fileName);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+}
+
+} // namespace
+
+class TestReports : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<FixtureBank> bank;
+
+    void answer(int qFrom, int qNo, const QVariant& answer) {
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
+                   {answer, qFrom, qNo});
+    }
+    int collectOf(int qFrom, int qNo) {
+        return bank
+            ->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"),
+                    {qFrom, qNo})
+            .toInt();
+    }
+
+private slots:
+    void initTestCase() {
+        GreTest::initApp();
+        qRegisterMetaType<int*>("int*");
+        MessageBox::setHandler(
+            [](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
+    }
+    void init() {
+        Database::release();
+        bank = std::make_unique<FixtureBank>();
+        bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
+        bank->addFullMockTest(2, QStringLiteral("Mock Test 2"));
+        Database::instance();
+    }
+    void cleanup() {
+        bank.reset();
+        Database::release();
+    }
+
+    void sectionTableShowsAndCountsTheBankRows() {
+        answer(1, 2, QStringLiteral("B"));
+        answer(1, 3, QStringLiteral("A;C"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = 1 WHERE q_from = 1 AND q_no = 5"));
+        bank->exec(QStringLiteral(
+            "UPDATE TQB_QUESTION_INFO SET q_note = 'mind the scope' WHERE q_from = 1 AND q_no = 6"));
+        ResultInfo table;
+        table.resize(800, 600);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initData(1, 2, 12);
+        QApplication::processEvents(); // the row buttons take their cells' places
+
+        QCOMPARE(table.rowCount(), 12);
+        QCOMPARE(table.rowsLoaded(), 12);
+        QCOMPARE(cellText(table, 0, 0), QStringLiteral("1"));
+        QCOMPARE(cellText(table, 0, 1), QStringLiteral("V-Reading Comprehension"));
+        QCOMPARE(cellColour(table, 0, 4), QStringLiteral("#097a00"));
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
+        QCOMPARE(cellText(table, 1, 4), QStringLiteral("A  C"));
+        QCOMPARE(cellColour(table, 1, 4), QStringLiteral("#ff0000"));
+        QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
+        QCOMPARE(cellText(table, 2, 4), QString());
+        QVERIFY(cellButton(table, 3, 8)->isChecked());
+        QCOMPARE(cellButton(table, 3, 8)->text(), QStringLiteral("移出错题本"));
+        QCOMPARE(cellButton(table, 0, 8)->text(), QStringLiteral("加入错题本"));
+        QVERIFY(cellButton(table, 4, 7));
+        QVERIFY(!table.cellWidget(0, 7));
+        const int rc = int(QuestionCategory::RC);
+        QCOMPARE(table.getTotal()[rc], 12);
+        QCOMPARE(table.getScore()[rc], 1);
+
+        const QList<int> widths{40, 160, 80, 120, 120, 80, 80, 40, 80};
+        for (int c = 0; c < 9; ++c)
+            QCOMPARE(table.columnWidth(c), widths[c]);
+
+        // The toggle writes the question of its row; the note icon opens the review.
+        cellButton(table, 6, 8)->click();
+        QCOMPARE(collectOf(1, 8), 1);
+        QCOMPARE(cellButton(table, 6, 8)->text(), QStringLiteral("移出错题本"));
+        QSignalSpy review(&table, &ResultInfo::reviewBySetAndIndex);
+        cellButton(table, 4, 7)->click();
+        cellButton(table, 2, 6)->click();
+        QCOMPARE(review.count(), 2);
+        QCOMPARE(review.at(0).at(1).toInt(), 4);
+        const QList<QVariant> second = review.at(1);
+        QCOMPARE(second.at(1).toInt(), 2);
+        QCOMPARE(second.at(2).toInt(), 12);
+    }
+
+    void rangesWithFewerRowsListOnlyThoseFound_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("past the end") << 50 << 12 << 6;
+        QTest::newRow("empty") << 2 << 0 << 0;
+        QTest::newRow("no such test") << 2 << 12 << 0;
+    }
+    void rangesWithFewerRowsListOnlyThoseFound() {
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(int, loaded);
+        ResultInfo table;
+        table.initData(QTest::currentDataTag() == QByteArray("no such test") ? 9 : 1, start, count);
+        QCOMPARE(table.rowsLoaded(), loaded);
+        int listed = 0;
+        for (int i = 0; i < CategoryCount; ++i)
+            listed += table.getTotal()[i];
+        QCOMPARE(listed, loaded);
+    }
+
+    void quizTableRewritesTheRecordsAndUsesTheirKeys() {
+        Question records[3] = {QuestionStore::loadByNo(1, 14), QuestionStore::loadByNo(1, 15),
+                               QuestionStore::loadByNo(1, 16)};
+        records[0].q_ans = QStringLiteral("A;C");
+        records[0].q_y_ans = QStringLiteral("A;C");
+        records[1].q_y_ans = QStringLiteral("B");
+        ResultInfo table;
+        table.reflashSetData();
+        QCOMPARE(table.rowCount(), 0);
+        table.resize(800, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initSetData(3, records);
+        QApplication::processEvents();
+        QCOMPARE(records[0].q_y_ans, QStringLiteral("A  C"));
+        QCOMPARE(records[0].q_ans, QStringLiteral("A  C"));
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
+        QCOMPARE(cellText(table, 0, 1), QStringLiteral("Q-Multiple Answer"));
+        QCOMPARE(cellText(table, 2, 4), QString());
+        QCOMPARE(cellColour(table, 2, 4), QStringLiteral("#ff0000"));
+        QCOMPARE(table.getScore()[int(QuestionCategory::MA)], 2);
+        table.reflashSetData();
+        QCOMPARE(records[0].q_y_ans, QStringLiteral("A  C"));
+        QCOMPARE(table.getScore()[int(QuestionCategory::MA)], 2);
+        QApplication::processEvents();
+        cellButton(table, 1, 8)->click();
+        QCOMPARE(collectOf(1, 15), 1);
+    }
+
+    void scaledScores() {
+        const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156},
+                                             {23, 167, 160}, {24, 168, 164}, {26, 170, 168},
+                                             {27, 170, 170}, {28, 0, 0},     {-1, 0, 0}};
+        for (const auto& [right, verbal, quant] : rows) {
+            QCOMPARE(ResultView::verbalScore(right), verbal);
+            QCOMPARE(ResultView::quantScore(right), quant);
+        }
+    }
+
+    void scoreReportOfAMockTest() {
+        for (int no = 2; no <= 55; ++no)
+            answer(2, no, QStringLiteral("B"));
+        answer(2, 1, QStringLiteral("<p>My essay</p>"));
+        ResultView page;
+        QSignalSpy pages(&page, &ResultView::changeIndex);
+        QSignalSpy reviews(&page, &ResultView::reviewBySetAndIndex);
+        QMetaObject::invokeMethod(&page, "setMockTestId", Q_ARG(int, 1));
+        QCOMPARE(label(page, "label_title"), QStringLiteral("Mock Test 1"));
+        QCOMPARE(label(page, "verbal"), QStringLiteral("130"));
+        QCOMPARE(label(page, "quant"), QStringLiteral("130"));
+        QCOMPARE(label(page, "total"), QStringLiteral("260"));
+        QCOMPARE(label(page, "vr"), QStringLiteral("0/27\t0.0%"));
+        QCOMPARE(label(page, "vt"), QStringLiteral("0/0\tN/A"));
+
+        // The chosen section stays chosen for the next report.
+        page.findChild<QPushButton*>(QStringLiteral("button_type_2"))->click();
+        QMetaObject::invokeMethod(&page, "setMockTestId", Q_ARG(int, 2));
+        auto* stack = page.findChild<QStackedWidget*>();
+        QCOMPARE(stack->currentIndex(), 2);
+        QVERIFY(page.findChild<QPushButton*>(QStringLiteral("button_type_2"))->isChecked());
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("button_type_3"))->text(),
+                 QStringLiteral("4-Verbal"));
+        QCOMPARE(label(page, "verbal"), QStringLiteral("170"));
+        QCOMPARE(label(page, "quant"), QStringLiteral("170"));
+        QCOMPARE(label(page, "total"), QStringLiteral("340"));
+        QCOMPARE(label(page, "ma"), QStringLiteral("27/27\t100.0%"));
+
+        // A review from the third table returns to page 5.
+        auto* table = qobject_cast<ResultInfo*>(stack->widget(3));
+        emit table->reviewBySetAndIndex(nullptr, 4, 15);
+        QCOMPARE(reviews.count(), 1);
+        QCOMPARE(reviews.at(0).at(1).toInt(), 4);
+        QCOMPARE(reviews.at(0).at(2).toInt(), 15);
+        QCOMPARE(reviews.at(0).at(3).toInt(), 5);
+        QCOMPARE(pages.takeLast().at(0).toInt(), 6);
+        page.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
+        QCOMPARE(pages.takeLast().at(0).toInt(), 1);
+    }
+
+    void practiceReport() {
+        Question records[4];
+        const QString codes[4] = {QStringLiteral("V3"), QStringLiteral("V3"), QStringLiteral("V3"),
+                                  QStringLiteral("X")};
+        for (int i = 0; i < 4; ++i) {
+            records[i].q_id = 9000 + i;
+            records[i].q_from = 600;
+            records[i].q_no = i + 1;
+            records[i].typeCode = codes[i];
+            records[i].q_ans = QStringLiteral("lucid");
+            records[i].q_y_ans = i == 1 ? QStringLiteral("arcane") : QStringLiteral("lucid");
+        }
+        Result2View page;
+        QSignalSpy pages(&page, &Result2View::changeIndex);
+        QMetaObject::invokeMethod(&page, "setQuestionTypeSet", Q_ARG(int, 4), Q_ARG(Question*, records));
+        QCOMPARE(label(page, "vt"), QStringLiteral("2/3\t66.7%"));
+        QCOMPARE(label(page, "verbal"), QStringLiteral("2/3\t66.7%"));
+        QCOMPARE(label(page, "total"), QStringLiteral("2/3\t66.7%"));
+        QCOMPARE(label(page, "quant"), QStringLiteral("0/0\tN/A"));
+        QCOMPARE(label(page, "label_title"), QString());
+        QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
+        page.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
+        QCOMPARE(pages.takeLast().at(0).toInt(), 2);
+
+        auto* box = page.findChild<QWidget*>(QStringLiteral("mainwidget"));
+        page.resize(1000, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(box->geometry(), QRect(83, 0, 833, 500));
+        page.resize(1000, 700);
+        QTRY_COMPARE(box->geometry(), QRect(0, 0, 1000, 700));
+    }
+
+    void essayPageShowsCountsAndExports() {
+        answer(1, 1, QStringLiteral("<p>It&#39;s mine</p><p>second   line</p>"));
+        ResultWriting page;
+        page.initData(1, 1);
+        auto* box = page.findChild<QTextBrowser*>(QStringLiteral("text_answer"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("Sample essay."));
+        QCOMPARE(label(page, "label_word_count"), QStringLiteral("2"));
+        page.findChild<QPushButton*>(QStringLiteral("answer"))->click();
+        QCOMPARE(label(page, "label_word_count"), QStringLiteral("4"));
+        page.findChild<QPushButton*>(QStringLiteral("sample"))->click();
+
+        // The own essay is written whichever essay is shown.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("essay.txt"));
+        answerFileDialog(file);
+        page.exportText();
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("It's mine\nsecond   line"));
+
+        const QString cancelled = dir.filePath(QStringLiteral("cancelled.txt"));
+        answerFileDialog(QString());
+        page.exportText();
+        QVERIFY(!QFile::exists(cancelled));
+
+        // The toggle writes the essay question; the next test's load shows its sample.
+        page.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(collectOf(1, 1), 1);
+        page.initData(2, 1);
+        QCOMPARE(box->toPlainText(), QStringLiteral("Sample essay."));
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton"))->text(),
+                 QStringLiteral("加入错题本"));
+    }
+
+    void wordCounts() {
+        QCOMPARE(ResultWriting::wordCount(QStringLiteral("two   \n words")), 2);
+        QCOMPARE(ResultWriting::wordCount(QString()), 0);
+        QCOMPARE(ResultWriting::essayText(QString()), QString());
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"

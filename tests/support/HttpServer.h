@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A real HTTP server process on 127.0.0.1 (tests/support/http_server.py) that gives
+// every GET the same answer, or none at all.
+class HttpServer {
+public:
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        bool hang = false;
+    };
+    struct Request {
+        QString path;
+        QString contentType;
+    };
+
+    explicit HttpServer(const Answer& answer);
+    ~HttpServer();
+
+    // Starts the process and waits until it listens; false with a reason in error().
+    bool start();
+    QString error() const { return m_error; }
+    QString baseUrl() const;
+    // The requests seen so far.
+    QList<Request> requests();
+    // Runs the event loop until count requests came.
+    bool waitForRequests(int count, int msecs = 10000);
+
+private:
+    void readOutput();
+
+    Answer m_answer;
+    QProcess m_process;
+    QTemporaryDir m_dir;
+    QString m_error;
+    int m_port = 0;
+    QByteArray m_pending;
+    QString m_path;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,269 @@
+#include "AppConfig.h"
+#include "Database.h"
+#include "GreTest.h"
+#include "HttpServer.h"
+#include "MainMenu.h"
+#include "UpdateDialog.h"
+#include "UrlCatcher.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+enum Outcome { Shown, Gone, HiddenAlive };
+
+QByteArray announcement(const QString& version,
+                        const QString& url = QStringLiteral("https://dl.example.org/setup.exe"),
+                        const QString& name = QStringLiteral("GRE"),
+                        const QString& description = QStringLiteral("修复了若干问题")) {
+    QJsonObject o{{QStringLiteral("Name"), name},
+                  {QStringLiteral("Version"), version},
+                  {QStringLiteral("Description"), description},
+                  {QStringLiteral("Url"), url}};
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestUpdateDialog : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HttpServer> m_server;
+    std::unique_ptr<QWidget> m_parent;
+
+    // A fresh bank with the given versions, a server with the given answer, and a
+    // notice that has asked it once and handled the reply.
+    QPointer<UpdateDialog> check(const HttpServer::Answer& answer, const QString& current,
+                                 const QString& skipped) {
+        Database::release();
+        FixtureBank bank;
+        bank.setSoftwareInfo(current, skipped);
+        bank.close();
+        Database::instance();
+        m_server.reset(new HttpServer(answer));
+        if (!m_server->start())
+            qFatal("%s", qPrintable(m_server->error()));
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), m_server->baseUrl());
+        m_parent.reset(new QWidget);
+        auto* dialog = new UpdateDialog(m_parent.get());
+        QSignalSpy replies(dialog->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
+        QPointer<UpdateDialog> guard(dialog);
+        if (!QTest::qWaitFor([&] { return replies.count() == 1; }, 10000))
+            qFatal("no reply from the local server");
+        // Let a deleteLater happen.
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return guard;
+    }
+
+    static QString text(UpdateDialog* d, const char* name) { return d->findChild<QLabel*>(name)->text(); }
+    static void click(UpdateDialog* d, const char* name) {
+        QTest::mouseClick(d->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    static QString storedSkip() { return UpdateCheck::storedVersions().skipped; }
+
+private slots:
+    void initTestCase() { GreTest::initApp(); }
+    void cleanup() {
+        m_parent.reset();
+        m_server.reset();
+        Database::release();
+        AppConfig::reset();
+    }
+
+    void answers_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("skipped");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("newer") << 200 << announcement("3.0.4") << "3.0.3"
+                               << "" << Shown;
+        QTest::newRow("equal") << 200 << announcement("3.0.3") << "3.0.3"
+                               << "" << Gone;
+        QTest::newRow("older") << 200 << announcement("3.0.2") << "3.0.3"
+                               << "" << Gone;
+        QTest::newRow("skipped") << 200 << announcement("3.0.4") << "3.0.3"
+                                 << "3.0.4" << Gone;
+        QTest::newRow("3.0.10 against 3.0.3") << 200 << announcement("3.0.10") << "3.0.3"
+                                              << "" << Shown;
+        QTest::newRow("HTTP error with a JSON body") << 500 << announcement("9.9.9") << "3.0.3"
+                                                     << "" << Gone;
+        QTest::newRow("not found") << 404 << QByteArray("no such page") << "3.0.3"
+                                   << "" << Gone;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>maintenance</html>") << "3.0.3"
+                                  << "" << Gone;
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << "3.0.3"
+                                     << "" << HiddenAlive;
+        QTest::newRow("zero byte after the object")
+            << 200 << announcement("3.0.4") + QByteArray("\0junk", 5) << "3.0.3"
+            << "" << Shown;
+        QTest::newRow("zero byte inside the object")
+            << 200 << QByteArray("{\"Version\":\"3.") + QByteArray("\0", 1) + "0.4\"}"
+            << "3.0.3"
+            << "" << Gone;
+        QTest::newRow("missing Version")
+            << 200 << QByteArray("{\"Name\":\"GRE\",\"Url\":\"https://a.example/\"}") << "3.0.3"
+            << "" << Gone;
+        QTest::newRow("missing Description and Url")
+            << 200 << QByteArray("{\"Version\":\"3.0.4\"}") << "3.0.3"
+            << "" << Shown;
+        QTest::newRow("no installed version") << 200 << announcement("3.0.4") << ""
+                                              << "" << Gone;
+    }
+    void answers() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, current);
+        QFETCH(QString, skipped);
+        QFETCH(Outcome, outcome);
+        QPointer<UpdateDialog> d = check({status, body, false}, current, skipped);
+        switch (outcome) {
+        case Shown:
+            QVERIFY(d);
+            QVERIFY(d->isVisible());
+            break;
+        case Gone:
+            QVERIFY(!d);
+            break;
+        case HiddenAlive:
+            QVERIFY(d);
+            QVERIFY(!d->isVisible());
+            break;
+        }
+        QCOMPARE(storedSkip(), skipped);
+    }
+
+    void requestsTheProductsInformation() {
+        QPointer<UpdateDialog> d =
+            check({200, announcement("3.0.4"), false}, QStringLiteral("3.0.3"), QString());
+        const QList<HttpServer::Request> requests = m_server->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().path, QStringLiteral("/api/getsoftwareinfo.php?GRE"));
+        QCOMPARE(requests.first().contentType, QStringLiteral("application/json"));
+    }
+
+    void noticeNamesBothVersions() {
+        QPointer<UpdateDialog> d =
+            check({200, announcement("3.0.10"), false}, QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("软件更新"));
+        QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(text(d, "title"), QStringLiteral("GRE整合版模考软件安装程序新版本上线了!"));
+        QCOMPARE(text(d, "subtitle"), QStringLiteral("最新版v3.0.10正式版已在官网发布，您现在的版本为v3.0.3,"
+                                                     "是否立即下载，体验最新功能？"));
+        QCOMPARE(text(d, "description"), QStringLiteral("修复了若干问题"));
+        const QPixmap icon = d->findChild<QLabel*>("icon")->pixmap(Qt::ReturnByValue);
+        QCOMPARE(icon.size(), QSize(64, 64));
+    }
+
+    void networkTextsStayPlain() {
+        const QString name = QStringLiteral("<b>GRE</b>");
+        const QString description =
+            QStringLiteral("<img src='file:///etc/passwd'><a href='https://evil.example/'>x</a>");
+        QPointer<UpdateDialog> d = check({200, announcement("3.0.4", QString(), name, description), false},
+                                         QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        for (const char* label : {"title", "subtitle", "description"})
+            QCOMPARE(d->findChild<QLabel*>(label)->textFormat(), Qt::PlainText);
+        QCOMPARE(text(d, "description"), description);
+        QVERIFY(text(d, "title").startsWith(name));
+    }
+
+    void skipStoresTheAnnouncedVersion() {
+        const QString hostile = QStringLiteral("3.0.4-x'); DELETE FROM SoftwareInfo; --");
+        QPointer<UpdateDialog> d =
+            check({200, announcement(hostile), false}, QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        click(d, "pass");
+        QVERIFY(d);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(storedSkip(), hostile);
+        QCOMPARE(UpdateCheck::storedVersions().current, QStringLiteral("3.0.3"));
+
+        // The next start with the same announcement shows nothing.
+        d = check({200, announcement(hostile), false}, QStringLiteral("3.0.3"), hostile);
+        QVERIFY(!d);
+    }
+
+    void laterOnlyHides() {
+        QPointer<UpdateDialog> d =
+            check({200, announcement("3.0.4"), false}, QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        click(d, "notice");
+        QVERIFY(d);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(storedSkip(), QString());
+    }
+
+    void downloadOpensOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://dl.example.org/CorvelGRE.exe" << true;
+        QTest::newRow("http") << "http://dl.example.org/CorvelGRE.exe" << true;
+        QTest::newRow("file") << "file:///C:/Windows/system32/calc.exe" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void downloadOpensOnlyWebAddresses() {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        UrlCatcher catcher;
+        QPointer<UpdateDialog> d =
+            check({200, announcement("3.0.4", url), false}, QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        click(d, "update");
+        QVERIFY(!d->isVisible());
+        QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(catcher.opened.first(), QUrl(url));
+    }
+
+    void emptyServiceSendsNothing() {
+        FixtureBank bank;
+        bank.close();
+        Database::instance();
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), QString());
+        QWidget parent;
+        auto* dialog = new UpdateDialog(&parent);
+        QPointer<UpdateDialog> guard(dialog);
+        dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
+        QVERIFY(dialog->findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY(!guard);
+    }
+
+    // The main window asks at start-up; a server that never answers changes nothing.
+    void mainWindowWorksWhileTheServiceIsSilent() {
+        FixtureBank bank;
+        bank.close();
+        HttpServer server({200, QByteArray(), true});
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), server.baseUrl());
+        {
+            MainMenu window;
+            window.show();
+            QVERIFY(server.waitForRequests(1));
+            QCOMPARE(server.requests().first().path, QStringLiteral("/api/getsoftwareinfo.php?GRE"));
+            QCOMPARE(server.requests().first().contentType, QStringLiteral("application/json"));
+            auto* notice = window.findChild<UpdateDialog*>();
+            QVERIFY(notice);
+            QVERIFY(!notice->isVisible());
+            window.setCurrentIndex(3);
+            QCOMPARE(window.pageStack()->currentIndex(), 3);
+            window.setCurrentIndex(0);
+            QCOMPARE(window.pageStack()->currentIndex(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestUpdateDialog)
+#include "tst_updatedialog.moc"
