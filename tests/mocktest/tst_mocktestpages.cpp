@@ -167,9 +167,7 @@ private slots:
         QVERIFY(!asked);
     }
 
-    void wholeTestFromStartToReport_data() {
-        timingModes();
-    }
+    void wholeTestFromStartToReport_data() { timingModes(); }
     void wholeTestFromStartToReport() {
         QFETCH(int, mode);
         makeBank(0, 0, 0, mode);
@@ -305,9 +303,7 @@ private slots:
         QCOMPARE(section()->questionIndex(), 2);
     }
 
-    void essayTimeUp_data() {
-        timingModes();
-    }
+    void essayTimeUp_data() { timingModes(); }
     void essayTimeUp() {
         QFETCH(int, mode);
         makeBank(2, 0, 1800, mode);
