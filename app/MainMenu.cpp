@@ -58,6 +58,8 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu)
     for (QWidget* page : QList<QWidget*>{m_questionTypeView, m_resultView, m_result2View, m_reviewQuestionView})
         connectChecked(page, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), m_singleSessonView,
                        SLOT(initBySetAndIndex(int*, int, int, int)));
+    // A test on screen stores its answer, essay and seconds before the bank closes.
+    connectChecked(this, SIGNAL(aboutToClose()), m_mockTestMainView, SLOT(storeProgress()));
 
     auto* update = new UpdateDialog(this);
     update->checkUpdate(QStringLiteral(SOFTWARE_TYPE));

@@ -1,15 +1,27 @@
 #pragma once
 
 #include "Common.h"
+#include "MockTestLayout.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class MockTestMainView : public QWidget
-{
+namespace Ui {
+class MockTestMainView;
+}
+class BaseSesson;
+class QStackedWidget;
+
+// Page 4: runs one mock test through its twelve pages and keeps its resume point.
+class MockTestMainView : public QWidget {
     Q_OBJECT
 public:
     explicit MockTestMainView(QWidget* parent = nullptr);
+    ~MockTestMainView() override;
+
+    // The runner page shown, 0 to 11, or 12 once the test is finished.
+    int currentPageIndex() const { return currentPage; }
+    BaseSesson* page(int index) const;
 
 signals:
     void changeIndex(int index);
@@ -17,4 +29,29 @@ signals:
 
 public slots:
     void setMockTestId(int id, int mode);
+    void setCurrentIndex(int index);
+    void setNextIndex();
+    void actionHome(int index);
+    // The main window is closing: the page on screen stores what it shows.
+    void storeProgress();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void tearDown();
+    void build();
+    void connectPages(bool connecting);
+
+    std::unique_ptr<Ui::MockTestMainView> ui;
+    QStackedWidget* pageStack = nullptr;
+    BaseSesson* pages[MockTestLayout::PageCount] = {};
+    QString testName;
+    int testId = 0;
+    int mode = 0;
+    int currentPage = 0;
+    int step = 0;
+    int second = 0;
+    // A test built and neither left nor finished.
+    bool running = false;
 };

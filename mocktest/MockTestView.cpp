@@ -1,5 +1,61 @@
 #include "MockTestView.h"
 
-MockTestView::MockTestView(QWidget* parent) : QWidget(parent) {}
+#include "MessageBox.h"
+#include "MockTestInfo.h"
+#include "MockTestStore.h"
+#include "TimeDialog.h"
+#include "ui_MockTestView.h"
 
-void MockTestView::refresh() {}
+MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestView) {
+    ui->setupUi(this);
+    table = new MockTestInfo(this);
+    table->setObjectName(QStringLiteral("table"));
+    ui->layout_table->addWidget(table);
+    connect(table, &MockTestInfo::setCurrentId, this, &MockTestView::goToTestById);
+    connect(table, &MockTestInfo::setResultId, this, &MockTestView::goToResultById);
+    connect(ui->button_help, &QPushButton::clicked, this, &MockTestView::actionHelp);
+    connect(ui->button_home, &QPushButton::clicked, this, &MockTestView::actionHome);
+}
+
+MockTestView::~MockTestView() = default;
+
+void MockTestView::refresh() {
+    table->initData();
+}
+
+void MockTestView::goToTestById(int id) {
+    testId = id;
+    goToTest();
+}
+
+void MockTestView::goToTest() {
+    const int mode = MockTestStore::mode(testId);
+    if (mode == -1) {
+        TimeDialog dialog;
+        connect(&dialog, &TimeDialog::m_mode, this, &MockTestView::start);
+        dialog.exec();
+        return;
+    }
+    start(mode);
+}
+
+void MockTestView::start(int mode) {
+    MockTestStore::setMode(testId, mode);
+    emit setMockTestId(testId, mode);
+    emit changeIndex(4);
+}
+
+void MockTestView::goToResultById(int id) {
+    emit setResultId(id);
+    emit changeIndex(5);
+}
+
+void MockTestView::actionHelp() {
+    MessageBox::information(
+        this, QStringLiteral("Help"),
+        QStringLiteral("Please contact with our customer service if you meet any problem."));
+}
+
+void MockTestView::actionHome() {
+    emit changeIndex(0);
+}

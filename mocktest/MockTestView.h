@@ -3,13 +3,21 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class MockTestView : public QWidget
-{
+namespace Ui {
+class MockTestView;
+}
+class MockTestInfo;
+
+// Page 1: the list of mock tests with their progress.
+class MockTestView : public QWidget {
     Q_OBJECT
 public:
     explicit MockTestView(QWidget* parent = nullptr);
+    ~MockTestView() override;
+
+    MockTestInfo* tableWidget() const { return table; }
 
 signals:
     void changeIndex(int index);
@@ -18,4 +26,15 @@ signals:
 
 public slots:
     void refresh();
+    void goToTestById(int id);
+    void goToTest();
+    void start(int mode);
+    void goToResultById(int id);
+    void actionHelp();
+    void actionHome();
+
+private:
+    int testId = 0;
+    std::unique_ptr<Ui::MockTestView> ui;
+    MockTestInfo* table = nullptr;
 };

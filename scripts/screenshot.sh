@@ -1,15 +1,19 @@
 #!/bin/sh
 # Starts the program in a real X server and saves a screenshot of its window.
-# Usage: scripts/screenshot.sh [start|update] [output.png] [width x height]
-#   start   the start page (the default)
-#   update  the new-version notice, as a local update service announces 3.0.4
+# Usage: scripts/screenshot.sh [start|update|mocktest] [output.png] [width x height] [clicks]
+#   start     the start page (the default)
+#   update    the new-version notice, as a local update service announces 3.0.4
+#   mocktest  a bank of mock tests stored at the points the screenshots show
+#             (tests/mocktest/scene_bank.cpp); clicks are screen points "x,y x,y ..."
+#             clicked in turn, one second apart, before the screenshot
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${BUILD_DIR:-$ROOT/build}
 SCENE=start
-case "$1" in start|update) SCENE=$1; shift ;; esac
+case "$1" in start|update|mocktest) SCENE=$1; shift ;; esac
 OUT=${1:-$BUILD/screenshots/$SCENE.png}
 SIZE=${2:-1920x1080}
+CLICKS=${3:-}
 mkdir -p "$(dirname "$OUT")"
 export XDG_DATA_HOME=${XDG_DATA_HOME:-$BUILD/screenshots/data}
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -54,6 +58,14 @@ INSERT INTO SoftwareInfo SELECT '3.0.3', '' WHERE NOT EXISTS (SELECT 1 FROM Soft
 SQL
 fi
 
+if [ "$SCENE" = mocktest ]; then
+  export XDG_DATA_HOME="$WORK/data"
+  BANK="$XDG_DATA_HOME/CorvelGRE/Data/GRE/3.0.3/TQB_TEST.db"
+  mkdir -p "$(dirname "$BANK")"
+  QT_QPA_PLATFORM=offscreen "$BUILD/tests/mocktest_scene_bank" "$BANK"
+  chmod 600 "$BANK"
+fi
+
 xvfb-run -a -s "-screen 0 ${SIZE}x24" sh -c "
   # A window manager, so the program's maximised window really fills the screen.
   openbox >/dev/null 2>&1 &
@@ -61,6 +73,8 @@ xvfb-run -a -s "-screen 0 ${SIZE}x24" sh -c "
   \"$PROGRAM\" & pid=\$!
   for i in \$(seq 1 50); do xdotool search --name '$WAIT_FOR' >/dev/null 2>&1 && break; sleep 0.2; done
   sleep 1
+  for at in $CLICKS; do xdotool mousemove \$(echo \$at | tr , ' ') click 1; sleep 1; done
+  [ -n \"$CLICKS\" ] && sleep 1
   import -window root \"$OUT\"
   kill \$pid"
 echo "$OUT"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// The mock tests' rows of TQB_MOCK_TEST_INFO and the statements that store a test's
+// progress. Every save is one statement or one transaction, so a process that dies
+// at any moment leaves the bank consistent.
+namespace MockTestStore {
+
+struct TestRow {
+    int id = 0;
+    QString name;
+    int lastSession = 0; // runner page to resume, 12 finished
+    int lastStep = 0;    // question index on that page
+    int lastSecond = 0;  // elapsed seconds of that page
+    int mode = 0;        // -1 not chosen, 0 timed, 1 untimed
+};
+
+enum class Progress { NotStarted, InProgress, Finished };
+Progress progressOf(const TestRow& row);
+
+constexpr int MaxListed = 50;
+
+// All tests in list order, at most MaxListed.
+QVector<TestRow> loadAll();
+// The test's row; a missing row gives an empty name and zeros.
+TestRow load(int testId);
+// The stored timing mode; 0 when the test has no row.
+int mode(int testId);
+bool setMode(int testId, int mode);
+
+// The runner entered a page: (page, 0, 0).
+bool enterPage(int testId, int page);
+// A section page's save: the shown question's answer (empty stores "not answered")
+// and the resume point. qNo 0 stores only the resume point.
+bool saveSection(int testId, int qNo, const QString& answer, int step, int second);
+// The essay page's save: the essay in its stored form and the elapsed seconds.
+bool saveEssay(int testId, int qNo, const QString& storedEssay, int second);
+// Back to not started without a mode, every answer of the test cleared.
+bool redo(int testId);
+
+} // namespace MockTestStore

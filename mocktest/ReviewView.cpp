@@ -1,0 +1,92 @@
+#include "ReviewView.h"
+
+#include "ReviewGrid.h"
+#include "ui_ReviewView.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QtDebug>
+
+ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView) {
+    ui->setupUi(this);
+    selectRow = -1;
+    for (QTableWidget* table : {ui->table_left, ui->table_right}) {
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->verticalHeader()->setVisible(false);
+        table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        table->setColumnCount(3);
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("No."), QStringLiteral("Status"), QStringLiteral("Marked")});
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->viewport()->installEventFilter(this);
+    }
+    connect(ui->table_left, &QTableWidget::clicked, this, &ReviewView::setLeftSelectRow);
+    connect(ui->table_right, &QTableWidget::clicked, this, &ReviewView::setRightSelectRow);
+}
+
+ReviewView::~ReviewView() = default;
+
+void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount) {
+    rowsPerTable = ReviewGrid::rowsPerTable(questionCount);
+    ui->table_left->setRowCount(rowsPerTable);
+    ui->table_right->setRowCount(rowsPerTable);
+    if (questionCount <= 0 || !questions)
+        return;
+    for (int i = 0; i < questionCount; ++i) {
+        const Question& q = questions[i];
+        const ReviewGrid::Cell cell = ReviewGrid::cellOf(i, rowsPerTable);
+        QTableWidget* table = cell.right ? ui->table_right : ui->table_left;
+        const bool encountered = ReviewGrid::isEncountered(i, reachedCount);
+        const QStringList texts{QString::number(i + 1), ReviewGrid::status(q, i, reachedCount),
+                                ReviewGrid::markText(q)};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(texts.at(c));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (encountered) {
+                item->setFlags(item->flags() | Qt::ItemIsSelectable);
+                item->setBackground(Qt::white);
+            } else {
+                item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+                item->setBackground(QColor(192, 192, 192));
+            }
+            table->setItem(cell.row, c, item);
+        }
+    }
+}
+
+void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex) {
+    other->clearSelection();
+    selectRow = firstIndex + row;
+    const QTableWidgetItem* status = table->item(row, 1);
+    const QString text = status ? status->text() : QString();
+    qDebug() << text;
+    // An empty row below an odd count is no question either.
+    if (text == QLatin1String("Not Encountered") || !status)
+        selectRow = -1;
+}
+
+void ReviewView::setLeftSelectRow(QModelIndex index) {
+    pick(ui->table_left, ui->table_right, index.row(), 0);
+}
+
+void ReviewView::setRightSelectRow(QModelIndex index) {
+    pick(ui->table_right, ui->table_left, index.row(), rowsPerTable);
+}
+
+void ReviewView::spreadColumns(QTableWidget* table) {
+    // The viewport, not the frame: the columns then fill the table without clipping.
+    const int width = table->viewport()->width();
+    table->setColumnWidth(0, width / 5);
+    table->setColumnWidth(1, 2 * width / 5);
+    table->setColumnWidth(2, 2 * width / 5);
+}
+
+bool ReviewView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (auto* table = qobject_cast<QTableWidget*>(watched->parent()))
+            spreadColumns(table);
+    }
+    return QWidget::eventFilter(watched, event);
+}

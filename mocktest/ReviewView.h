@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Common.h"
+
+#include <QModelIndex>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class ReviewView;
+}
+class QTableWidget;
+
+// The review grid of a section: each question's number, status and mark in two tables.
+class ReviewView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReviewView(QWidget* parent = nullptr);
+    ~ReviewView() override;
+
+    void fillTable(const Question* questions, int questionCount, int reachedCount);
+    // The picked question's index, or -1 when none or a not encountered one is picked.
+    int getSelectRow() const { return selectRow; }
+
+protected slots:
+    void setLeftSelectRow(QModelIndex index);
+    void setRightSelectRow(QModelIndex index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex);
+    static void spreadColumns(QTableWidget* table);
+
+    std::unique_ptr<Ui::ReviewView> ui;
+    int selectRow = -1;
+    int rowsPerTable = 0;
+};

@@ -1,0 +1,30 @@
+#include "TimeDialog.h"
+
+#include "ui_TimeDialog.h"
+
+#include <QButtonGroup>
+
+TimeDialog::TimeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::TimeDialog) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    modeGroup = new QButtonGroup(this);
+    modeGroup->addButton(ui->yesButton, 0);
+    modeGroup->addButton(ui->noButton, 1);
+    modeGroup->setExclusive(true);
+    ui->yesButton->setChecked(true);
+    m_chosen = 0;
+    connect(modeGroup, &QButtonGroup::idClicked, this, &TimeDialog::modeSelect);
+    connect(ui->Continue, &QPushButton::clicked, this, &TimeDialog::saveMode);
+}
+
+TimeDialog::~TimeDialog() = default;
+
+void TimeDialog::modeSelect(int mode) {
+    if (mode == 0 || mode == 1)
+        m_chosen = mode;
+}
+
+void TimeDialog::saveMode() {
+    emit m_mode(m_chosen);
+    close();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BaseSesson.h"
+#include "Common.h"
+
+#include <memory>
+
+namespace Ui {
+class WritingSessionView;
+}
+class BaseView;
+class ExamClock;
+class PauseView;
+class QStackedWidget;
+
+// The essay section of a mock test: the prompt and editor under a 30-minute clock.
+// Submit, Continue, Home and the timed end of the time store the essay and the
+// elapsed seconds.
+class WritingSessionView : public BaseSesson {
+    Q_OBJECT
+public:
+    explicit WritingSessionView(QWidget* parent = nullptr);
+    ~WritingSessionView() override;
+    using BaseSesson::load;
+
+    int elapsedSeconds() const;
+    bool clockRunning() const;
+
+signals:
+    void changeIndex(int index);
+    void nextIndex();
+
+public slots:
+    void setTitle(QString title, QString section) override;
+    void startTimer() override;
+    void setSecond(int sec) override;
+    void setCurrentIndex(int index) override;
+    void load(int q_from, int q_no, int mode) override;
+    void updateTime();
+    void actionHideTimer(bool isHidden);
+    void actionNext();
+    void actionNote();
+    void actionHome();
+    void actionReturn();
+    void actionContinue();
+    void actionSummit();
+    // Stores what Home stores, without leaving: the main window is closing.
+    void storeProgress();
+
+private:
+    void initContent();
+    void saveEssay();
+    void showConfirmation(bool confirming);
+
+    std::unique_ptr<Ui::WritingSessionView> ui;
+    QStackedWidget* pageStack = nullptr;
+    BaseView* contentView = nullptr;
+    PauseView* pauseView = nullptr;
+    Question question;
+    int testId = 0;
+    int questionNo = 0;
+    int mode = 0;
+    std::unique_ptr<ExamClock> clock;
+};
