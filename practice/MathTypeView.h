@@ -30,8 +30,7 @@ public:
     // The quiz of a selection drawn along a given walk (loadSet draws a random one).
     void loadQuiz(int* set, int type, QuizGenerator::Walk walk);
 
-    int questionCount() const { return session.count(); }
-    int currentQuestion() const { return session.currentIndex(); }
+    const QuizSession& quiz() const { return session; }
     BaseView* currentView() const;
 
 signals:
