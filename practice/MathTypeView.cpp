@@ -3,10 +3,8 @@
 #include "BaseView.h"
 #include "Calculator.h"
 #include "MessageForEnd.h"
-#include "NoteWnd.h"
 #include "QuestionCategory.h"
-#include "SummitDialog.h"
-#include "ViewFactory.h"
+#include "QuestionPages.h"
 #include "ui_MathTypeView.h"
 
 #include <QStackedWidget>
@@ -51,21 +49,9 @@ void MathTypeView::loadQuiz(int* set, int type, QuizGenerator::Walk walk) {
 }
 
 void MathTypeView::initContent() {
-    if (contentStack) {
-        ui->verticalLayout->removeWidget(contentStack);
-        delete contentStack;
-        contentStack = nullptr;
-    }
-    views.clear();
+    contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, session.questions(),
+                                               views, QuestionPages::standardView);
     ui->button_back->setEnabled(false);
-    contentStack = new QStackedWidget(this);
-    for (int i = 0; i < session.count(); ++i) {
-        BaseView* view = createQuestionView(session.record(i).typeCode, contentStack);
-        view->setQuestion(session.record(i));
-        views.append(view);
-        contentStack->addWidget(view);
-    }
-    ui->verticalLayout->addWidget(contentStack);
     showQuestion();
 }
 
@@ -184,17 +170,13 @@ void MathTypeView::actionNote() {
         ui->button_help->setChecked(false);
         return;
     }
-    auto* note = new NoteWnd;
-    note->setQuestion(session.record(session.currentIndex()), ui->button_help);
-    note->show();
+    QuestionPages::openNote(session.record(session.currentIndex()), ui->button_help);
 }
 
 void MathTypeView::actionSummit() {
     if (session.currentIndex() >= session.count())
         return;
-    auto* dialog = new SummitDialog;
-    dialog->setQuestion(session.record(session.currentIndex()));
-    dialog->show();
+    QuestionPages::openErrorReport(session.record(session.currentIndex()));
 }
 
 void MathTypeView::actionCalculator() {

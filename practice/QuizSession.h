@@ -23,6 +23,7 @@ public:
     // The records handed to the report: this quiz's last non-empty answers.
     Question* records() { return m_questions.data(); }
     const Question& record(int index) const { return m_questions.at(index); }
+    const QVector<Question>& questions() const { return m_questions; }
 
     // Logs the answer of the question being left and moves on; Ended after the last.
     Move next(const QString& answer);
