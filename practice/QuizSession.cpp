@@ -53,10 +53,9 @@ QuizSession::Move QuizSession::back() {
 }
 
 bool QuizSession::tick(bool counting) {
-    if (m_over || !hasLimit())
+    if (m_over || !hasLimit() || !counting)
         return false;
-    if (counting)
-        ++m_elapsed;
+    ++m_elapsed;
     return m_elapsed >= m_limitMinutes * 60 + 1;
 }
 
