@@ -1,5 +1,77 @@
 #include "QuestionTypeMainView.h"
 
-QuestionTypeMainView::QuestionTypeMainView(QWidget* parent) : QWidget(parent) {}
+#include "MathTypeView.h"
+#include "ReportFrame.h"
+#include "ui_QuestionTypeMainView.h"
 
-void QuestionTypeMainView::setQuestionSet(int*, int) {}
+#include <QResizeEvent>
+#include <QSqlQuery>
+#include <QStackedWidget>
+
+QuestionTypeMainView::QuestionTypeMainView(QWidget* parent)
+    : QWidget(parent), ui(new Ui::QuestionTypeMainView) {
+    ui->setupUi(this);
+}
+
+QuestionTypeMainView::~QuestionTypeMainView() = default;
+
+void QuestionTypeMainView::setQuestionSet(int* set, int type) {
+    nextCount = 0;
+    if (quizStack) {
+        ui->verticalLayout->removeWidget(quizStack);
+        delete quizStack;
+        quizStack = nullptr;
+        quiz = nullptr;
+    }
+    quizStack = new QStackedWidget(this);
+    // Built while the stack is still this page's direct child: the quiz looks up the
+    // main window through its ancestors.
+    quiz = new MathTypeView(quizStack);
+    quiz->loadSet(set, type);
+    quizStack->addWidget(quiz);
+    quizStack->setCurrentIndex(0);
+    ui->verticalLayout->addWidget(quizStack);
+    connect(quiz, &MathTypeView::changeIndex, this, &QuestionTypeMainView::actionHome);
+    connect(quiz, &MathTypeView::nextIndex, this, &QuestionTypeMainView::setNextIndex);
+    connect(quiz, &MathTypeView::sendSetData, this, &QuestionTypeMainView::setResultSetData);
+}
+
+void QuestionTypeMainView::setNextIndex() {
+    if (++nextCount > 1)
+        return;
+    // The group practice marks its group done; only the five group columns exist.
+    if (groupNo >= 1 && groupNo <= 5) {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_%1=1 WHERE question_type_id = ?")
+                          .arg(groupNo));
+        query.addBindValue(questionTypeId);
+        query.exec();
+        query.finish();
+    }
+    emit setResultId(questionTypeId, groupNo);
+    emit changeIndex(8);
+}
+
+void QuestionTypeMainView::actionHome(int index) {
+    emit changeIndex(index);
+}
+
+void QuestionTypeMainView::setResultSetData(int total, Question* q) {
+    emit setResultSet(total, q);
+}
+
+void QuestionTypeMainView::setCurrentIndex(int index) {
+    if (quizStack)
+        quizStack->setCurrentIndex(index);
+}
+
+void QuestionTypeMainView::setQuestionTypeId(int from, int group) {
+    questionTypeId = from;
+    groupNo = group;
+}
+
+void QuestionTypeMainView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ReportFrame::placeContentBox(ui->mainwidget, event->size());
+    updateGeometry();
+}

@@ -3,18 +3,45 @@
 #include "Common.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class QuestionTypeMainView : public QWidget
-{
+class MathTypeView;
+class QStackedWidget;
+
+namespace Ui {
+class QuestionTypeMainView;
+}
+
+// Page 7: the frame one practice quiz runs in. A new selection replaces the quiz.
+class QuestionTypeMainView : public QWidget {
     Q_OBJECT
 public:
     explicit QuestionTypeMainView(QWidget* parent = nullptr);
+    ~QuestionTypeMainView() override;
+
+    MathTypeView* quizPage() const { return quiz; }
 
 signals:
     void changeIndex(int index);
     void setResultSet(int total, Question* q);
+    void setResultId(int questionTypeId, int groupNo);
 
 public slots:
     void setQuestionSet(int* set, int type);
+    void setNextIndex();
+    void actionHome(int index);
+    void setResultSetData(int total, Question* q);
+    void setCurrentIndex(int index);
+    void setQuestionTypeId(int from, int group);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::QuestionTypeMainView> ui;
+    QStackedWidget* quizStack = nullptr;
+    MathTypeView* quiz = nullptr;
+    int nextCount = 0;
+    int questionTypeId = 0;
+    int groupNo = 0;
 };

@@ -1,5 +1,198 @@
 #include "QuestionTypeView.h"
 
-QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent) {}
+#include "MessageBox.h"
+#include "QuizSession.h"
+#include "RecordInfo.h"
+#include "ui_QuestionTypeView.h"
 
-void QuestionTypeView::reflash() {}
+#include <QSqlQuery>
+
+using namespace PracticeSelection;
+
+namespace {
+const char* const TypeNames[TypeCount] = {"Quant-Multiple Answer",        "Quant-Multiple Choice",
+                                          "Quant-Numeric Entry",          "Quant-Quantitative Comparison",
+                                          "Verbal-Reading Comprehension", "Verbal-Text Completion",
+                                          "Verbal-Sentence Equivalence",  "Quant-Data Interpretation"};
+}
+
+QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent), ui(new Ui::QuestionTypeView) {
+    ui->setupUi(this);
+    set[SortEntry] = Unanswered;
+    ui->value_sort->addItems({QStringLiteral("All Questions"), QStringLiteral("Unanswered Question"),
+                              QStringLiteral("Answered Incorrectly")});
+    ui->value_difficullty->addItems({QStringLiteral("All Difficulties"), QStringLiteral("Easy"),
+                                     QStringLiteral("Medium"), QStringLiteral("Hard"),
+                                     QStringLiteral("Very Hard")});
+    ui->value_time->addItem(QStringLiteral("No Limit"));
+    for (int index = 1; index <= 10; ++index)
+        ui->value_time->addItem(QStringLiteral("%1 minutes").arg(timeLimitMinutes(index)));
+    ui->value_sort->setCurrentIndex(Unanswered);
+    initValue(Unanswered, 0);
+
+    table = new RecordInfo(this);
+    connect(table, &RecordInfo::reviewBySetAndIndex, this, &QuestionTypeView::goToReview);
+    ui->widget->layout()->addWidget(table);
+    table->initData(pool);
+
+    connect(ui->value_sort, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QuestionTypeView::sortChanged);
+    connect(ui->value_difficullty, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QuestionTypeView::difficultyChanged);
+    connect(ui->value_time, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QuestionTypeView::timeChanged);
+    connect(ui->button_start, &QPushButton::clicked, this, &QuestionTypeView::goToTest);
+    connect(ui->button_reset, &QPushButton::clicked, this, &QuestionTypeView::actionReset);
+    connect(ui->button_help, &QPushButton::clicked, this, &QuestionTypeView::actionHelp);
+    connect(ui->button_home, &QPushButton::clicked, this, &QuestionTypeView::actionHome);
+    connect(ui->button_clean, &QPushButton::clicked, this, &QuestionTypeView::actionClean);
+
+    on_type2_clicked(true);
+}
+
+QuestionTypeView::~QuestionTypeView() = default;
+
+QComboBox* QuestionTypeView::numberList(int type) const {
+    QComboBox* const lists[TypeCount] = {ui->v_MA, ui->v_MC, ui->v_NE, ui->v_QC,
+                                         ui->v_RC, ui->v_TC, ui->v_SE, ui->v_DI};
+    return lists[type];
+}
+
+QLabel* QuestionTypeView::typeLabel(int type) const {
+    QLabel* const labels[TypeCount] = {ui->label_MA, ui->label_MC, ui->label_NE, ui->label_QC,
+                                       ui->label_RC, ui->label_TC, ui->label_SE, ui->label_DI};
+    return labels[type];
+}
+
+void QuestionTypeView::initValue(int sort, int difficulty) {
+    if (isValidSort(sort))
+        conditions.sort = sort;
+    if (isValidDifficulty(difficulty))
+        conditions.difficulty = difficulty;
+    // The quiz draws with the same rule, so every number offered can be drawn.
+    for (int type : {MA, MC, NE, QC, DI, RC, TC, SE}) {
+        QComboBox* list = numberList(type);
+        list->clear();
+        const int available = availableCount(pool, type, conditions);
+        QStringList items;
+        for (int n = 0; n <= available; ++n)
+            items << QString::number(n);
+        list->addItems(items);
+    }
+}
+
+void QuestionTypeView::reflash() {
+    table->reflash();
+    initValue(set[SortEntry], set[DifficultyEntry]);
+}
+
+void QuestionTypeView::sortChanged(int sort) {
+    set[SortEntry] = sort;
+    initValue(sort, set[DifficultyEntry]);
+}
+
+void QuestionTypeView::difficultyChanged(int difficulty) {
+    set[DifficultyEntry] = difficulty;
+    initValue(set[SortEntry], difficulty);
+}
+
+void QuestionTypeView::timeChanged(int time) {
+    set[TimeEntry] = time;
+}
+
+void QuestionTypeView::goToTest() {
+    bool any = false;
+    for (int type = 0; type < TypeCount; ++type) {
+        set[type] = numberList(type)->currentText().toInt();
+        any = any || set[type] != 0;
+    }
+    if (!any) {
+        MessageBox::information(this, QStringLiteral("Warning"),
+                                QStringLiteral("Please select at least one question type."));
+        return;
+    }
+    emit setQuestionSet(set, pool);
+    emit changeIndex(7);
+}
+
+void QuestionTypeView::goToTestBySet() {
+    goToTest();
+}
+
+void QuestionTypeView::selectPool(int newPool, bool checked) {
+    pool = newPool;
+    if (checked) {
+        const QString prefix = newPool == 0 ? QStringLiteral("Magoosh ") : QStringLiteral("机经预测 ");
+        for (int type = 0; type < TypeCount; ++type)
+            typeLabel(type)->setText(prefix + QLatin1String(TypeNames[type]));
+        if (newPool == 0) {
+            ui->label_6->setText(QStringLiteral(
+                "分题型练习部分收录了Magoosh GRE全部题目。学生可选择Question Pool，Question "
+                "Number，Difficulty 和 "
+                "Time Limit生成Quiz，每个Quiz做完会出现一个Review Report，可查看解析，加入错题本。"));
+            ui->label_7->setText(
+                QStringLiteral("注：Take a Mock Test 中的四套magoosh套题的题目均来自以下的题库"));
+        } else {
+            ui->label_6->setText(QStringLiteral(
+                "分题型练习部分收录了GRE机经最新完整题库全部题目。学生可选择Question Pool，Question Number，"
+                "Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
+                "Report，可查看解析，加入错题本。"));
+            ui->label_7->setText(QStringLiteral("注：Take a Mock Test中机经预测套题的题目均来自以下题库"));
+        }
+    }
+    initValue(set[SortEntry], set[DifficultyEntry]);
+    table->initData(pool);
+}
+
+void QuestionTypeView::on_type1_clicked(bool checked) {
+    selectPool(0, checked);
+}
+
+void QuestionTypeView::on_type2_clicked(bool checked) {
+    selectPool(1, checked);
+}
+
+void QuestionTypeView::actionReset() {
+    if (!MessageBox::confirm(nullptr,
+                             QStringLiteral("是否确定重置做题记录？\n\n（注意：选择YES，Unanswered、Answered "
+                                            "incorrectly的记录将会被清空）")))
+        return;
+    QSqlQuery query;
+    query.exec(
+        QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_1 = 0, group_2 = 0, group_3 = 0, group_4 = 0, "
+                       "group_5 = 0"));
+    query.exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from >= 100"));
+    set[SortEntry] = ui->value_sort->currentIndex();
+    initValue(set[SortEntry], set[DifficultyEntry]);
+}
+
+void QuestionTypeView::actionClean() {
+    if (!MessageBox::confirm(
+            nullptr, QStringLiteral("是否确定清空答题记录？\n\n（注意：选择YES，表格内的做题记录会被清空）")))
+        return;
+    PracticeLog::clear();
+    table->reflash();
+}
+
+void QuestionTypeView::goToReview(int* ids, int index, int num) {
+    emit reviewBySetAndIndex(ids, index, num, 2);
+    emit changeIndex(6);
+}
+
+void QuestionTypeView::actionHelp() {
+    MessageBox::information(
+        this, QStringLiteral("Help"),
+        QStringLiteral("Please contact with our customer service if you meet any problem."));
+}
+
+void QuestionTypeView::actionHome() {
+    emit changeIndex(0);
+}
+
+void QuestionTypeView::valueChanged(int value) {
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (int type = 0; type < TypeCount; ++type) {
+        if (numberList(type)->objectName() == name)
+            set[type] = value;
+    }
+}

@@ -1,15 +1,30 @@
 #pragma once
 
 #include "Common.h"
+#include "PracticeSelection.h"
 
 #include <QWidget>
+#include <memory>
 
-// Placeholder page: its signals and slots are wired by the main window.
-class QuestionTypeView : public QWidget
-{
+class QComboBox;
+class QLabel;
+class RecordInfo;
+
+namespace Ui {
+class QuestionTypeView;
+}
+
+// Page 2: the practice set-up. Offers per type exactly the numbers the pool, filter
+// and difficulty can supply, starts the quiz, and holds the practice answer log.
+class QuestionTypeView : public QWidget {
     Q_OBJECT
 public:
     explicit QuestionTypeView(QWidget* parent = nullptr);
+    ~QuestionTypeView() override;
+
+    RecordInfo* recordTable() const { return table; }
+    int currentPool() const { return pool; }
+    const int* selection() const { return set; }
 
 signals:
     void changeIndex(int index);
@@ -17,5 +32,30 @@ signals:
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:
+    void goToTest();
+    void goToTestBySet();
+    void actionReset();
+    void actionClean();
+    void initValue(int sort, int difficulty);
     void reflash();
+    void sortChanged(int sort);
+    void difficultyChanged(int difficulty);
+    void timeChanged(int time);
+    void on_type1_clicked(bool checked);
+    void on_type2_clicked(bool checked);
+    void goToReview(int* ids, int index, int num);
+    void actionHelp();
+    void actionHome();
+    void valueChanged(int value);
+
+private:
+    void selectPool(int newPool, bool checked);
+    QComboBox* numberList(int type) const;
+    QLabel* typeLabel(int type) const;
+
+    RecordInfo* table = nullptr;
+    std::unique_ptr<Ui::QuestionTypeView> ui;
+    int set[PracticeSelection::SetSize] = {};
+    PracticeSelection::Conditions conditions;
+    int pool = 0;
 };

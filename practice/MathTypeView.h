@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BaseSesson.h"
+#include "Common.h"
+#include "QuizGenerator.h"
+#include "QuizSession.h"
+
+#include <QVector>
+#include <memory>
+
+class BaseView;
+class QStackedWidget;
+class QTimer;
+
+namespace Ui {
+class MathTypeView;
+}
+
+// The page of a running practice quiz: one question view per drawn question, Next
+// and Back, the optional countdown, and the tools for the question shown.
+class MathTypeView : public BaseSesson {
+    Q_OBJECT
+public:
+    explicit MathTypeView(QWidget* parent = nullptr);
+    ~MathTypeView() override;
+
+    void initContent();
+    void saveCurrentAnswer();
+    void updateSectionTitle(const Question& question);
+    // The quiz of a selection drawn along a given walk (loadSet draws a random one).
+    void loadQuiz(int* set, int type, QuizGenerator::Walk walk);
+
+    const QuizSession& quiz() const { return session; }
+    BaseView* currentView() const;
+
+signals:
+    void changeIndex(int index);
+    void nextIndex();
+    void sendSetData(int total, Question* q);
+
+public slots:
+    void setTitle(QString title, QString section) override;
+    void startTimer() override;
+    void initTimer();
+    void setSecond(int sec) override;
+    void setCurrentIndex(int index) override;
+    void loadSet(int* set, int type) override;
+
+protected slots:
+    void actionNext();
+    void actionBack();
+    void actionNote();
+    void actionHome(bool ok);
+    void actionExit();
+    void actionSummit();
+    void updateTime();
+    void actionHideTimer(bool isHidden);
+    void actionCalculator();
+
+private:
+    void showQuestion();
+    void stopTimer();
+    void finish();
+    QString shownAnswer() const;
+
+    std::unique_ptr<Ui::MathTypeView> ui;
+    QStackedWidget* contentStack = nullptr;
+    QVector<BaseView*> views;
+    QTimer* timer = nullptr;
+    QuizSession session;
+};

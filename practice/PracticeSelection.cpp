@@ -1,0 +1,82 @@
+#include "PracticeSelection.h"
+
+#include "QuestionCategory.h"
+#include "QuestionStore.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace PracticeSelection {
+
+int typeOffset(int type) {
+    static const int offsets[TypeCount] = {100, 200, 300, 400, 500, 600, 700, 450};
+    return type >= 0 && type < TypeCount ? offsets[type] : 0;
+}
+
+int sourceCode(int pool, int type) {
+    return pool * 1000 + typeOffset(type);
+}
+
+bool isPassageType(int type) {
+    return type == RC || type == DI;
+}
+
+bool isValidSort(int sort) {
+    return sort >= AllQuestions && sort <= AnsweredIncorrectly;
+}
+
+bool isValidDifficulty(int difficulty) {
+    return difficulty >= 0 && difficulty <= 4;
+}
+
+bool isAnsweredIncorrectly(const Question& q) {
+    return !q.q_y_ans.isEmpty() && !isAnswerCorrect(q.typeCode, q.q_y_ans, q.q_ans);
+}
+
+QVector<Question> matchingRows(int qFrom, const Conditions& conditions) {
+    QString sql = QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ?");
+    if (conditions.sort == Unanswered)
+        sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
+    else if (conditions.sort == AnsweredIncorrectly)
+        sql += QStringLiteral(" AND q_y_ans NOTNULL AND q_y_ans<>''");
+    const bool byLevel = conditions.difficulty >= 1 && conditions.difficulty <= 4;
+    if (byLevel)
+        sql += QStringLiteral(" AND q_level = ?");
+
+    QVector<Question> rows;
+    QSqlQuery query;
+    query.prepare(sql);
+    query.addBindValue(qFrom);
+    if (byLevel)
+        query.addBindValue(conditions.difficulty);
+    if (!query.exec())
+        return rows;
+    while (query.next()) {
+        const Question q = QuestionStore::fromRow(query);
+        // Which stored answers are wrong is the reports' rule, not a text comparison.
+        if (conditions.sort != AnsweredIncorrectly || isAnsweredIncorrectly(q))
+            rows.append(q);
+    }
+    return rows;
+}
+
+QVector<int> passagesOf(const QVector<Question>& rows) {
+    QVector<int> passages;
+    for (const Question& q : rows) {
+        if (!passages.contains(q.passageId))
+            passages.append(q.passageId);
+    }
+    return passages;
+}
+
+int availableCount(int pool, int type, const Conditions& conditions) {
+    const QVector<Question> rows = matchingRows(sourceCode(pool, type), conditions);
+    return isPassageType(type) ? passagesOf(rows).size() : rows.size();
+}
+
+int timeLimitMinutes(int index) {
+    static const int minutes[] = {0, 5, 10, 15, 20, 25, 30, 35, 40, 60, 75};
+    return index >= 0 && index <= 10 ? minutes[index] : 0;
+}
+
+} // namespace PracticeSelection

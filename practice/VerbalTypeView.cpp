@@ -1,0 +1,152 @@
+#include "VerbalTypeView.h"
+
+#include "BaseView.h"
+#include "QuestionPages.h"
+#include "QuestionStore.h"
+#include "StemOnlyView.h"
+#include "ViewFactory.h"
+#include "ui_VerbalTypeView.h"
+
+#include <QStackedWidget>
+
+namespace {
+// Chosen by the second character alone: "1" to "6" are the verbal views; anything
+// else, an empty record too, shows its stem and takes no answer.
+BaseView* verbalView(const Question& question, QWidget* parent) {
+    const QString code = question.typeCode;
+    if (code.size() >= 2 && code.at(1) >= QLatin1Char('1') && code.at(1) <= QLatin1Char('6'))
+        return createQuestionView(QStringLiteral("V") + code.at(1), parent);
+    return new StemOnlyView(parent);
+}
+} // namespace
+
+VerbalTypeView::VerbalTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::VerbalTypeView) {
+    ui->setupUi(this);
+    for (QWidget* unused :
+         {static_cast<QWidget*>(ui->button_mark), static_cast<QWidget*>(ui->button_review),
+          static_cast<QWidget*>(ui->button_continue), static_cast<QWidget*>(ui->button_return),
+          static_cast<QWidget*>(ui->button_go_to_question), static_cast<QWidget*>(ui->label_timer),
+          static_cast<QWidget*>(ui->button_hide_time)})
+        unused->hide();
+}
+
+VerbalTypeView::~VerbalTypeView() = default;
+
+void VerbalTypeView::loadRange(int q_from, int first) {
+    const QVector<Question> loaded = QuestionStore::loadRange(q_from, first, Size);
+    questions = QVector<Question>(Size);
+    for (int i = 0; i < loaded.size() && i < Size; ++i) {
+        questions[i] = loaded.at(i);
+        questions[i].q_level = 0;
+    }
+    initContent();
+}
+
+void VerbalTypeView::initContent() {
+    const bool first = !contentStack;
+    contentStack =
+        QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views, verbalView);
+    currentIndex = 0;
+    ui->button_back->setEnabled(false);
+    ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(1));
+    for (QWidget* shown : {static_cast<QWidget*>(ui->button_back), static_cast<QWidget*>(ui->button_next),
+                           static_cast<QWidget*>(ui->button_summit), static_cast<QWidget*>(ui->button_help)})
+        shown->show();
+    if (first) {
+        connect(ui->button_home, &QPushButton::clicked, this, &VerbalTypeView::actionHome);
+        connect(ui->button_help, &QPushButton::clicked, this, &VerbalTypeView::actionNote);
+        connect(ui->button_next, &QPushButton::clicked, this, &VerbalTypeView::actionNext);
+        connect(ui->button_back, &QPushButton::clicked, this, &VerbalTypeView::actionBack);
+        connect(ui->button_summit, &QPushButton::clicked, this, &VerbalTypeView::actionSummit);
+    }
+    showIndicators();
+}
+
+BaseView* VerbalTypeView::currentView() const {
+    return currentIndex >= 0 && currentIndex < views.size() ? views.at(currentIndex) : nullptr;
+}
+
+void VerbalTypeView::showIndicators() {
+    const Question& q = questions.at(currentIndex);
+    ui->button_mark->setChecked(q.marked != 0);
+    ui->button_help->setChecked(!q.q_note.isEmpty());
+}
+
+void VerbalTypeView::showQuestion() {
+    showIndicators();
+    contentStack->setCurrentIndex(currentIndex);
+    ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(currentIndex + 1));
+}
+
+void VerbalTypeView::saveCurrentAnswer() {
+    BaseView* view = currentView();
+    if (!view)
+        return;
+    const QString answer = view->getAnswer();
+    if (answer.isEmpty())
+        return;
+    Question& q = questions[currentIndex];
+    q.q_y_ans = answer;
+    QuestionStore::saveAnswer(q.q_from, q.q_no, answer);
+}
+
+void VerbalTypeView::actionNext() {
+    if (!contentStack || currentIndex >= Size)
+        return;
+    saveCurrentAnswer();
+    ++currentIndex;
+    ui->button_back->setEnabled(true);
+    if (currentIndex == Size) {
+        emit nextIndex();
+        return;
+    }
+    showQuestion();
+}
+
+void VerbalTypeView::actionBack() {
+    if (!contentStack || currentIndex == 0)
+        return;
+    --currentIndex;
+    if (currentIndex == 0)
+        ui->button_back->setEnabled(false);
+    showQuestion();
+}
+
+void VerbalTypeView::actionHome() {
+    saveCurrentAnswer();
+    emit changeIndex(2);
+}
+
+void VerbalTypeView::actionNote() {
+    if (!currentView()) {
+        ui->button_help->setChecked(false);
+        return;
+    }
+    QuestionPages::openNote(questions.at(currentIndex), ui->button_help);
+}
+
+void VerbalTypeView::actionSummit() {
+    if (currentView())
+        QuestionPages::openErrorReport(questions.at(currentIndex));
+}
+
+void VerbalTypeView::setTitle(QString title, QString section) {
+    Q_UNUSED(section)
+    ui->label_test_name->setText(title);
+}
+
+void VerbalTypeView::startTimer() {}
+
+void VerbalTypeView::setSecond(int sec) {
+    Q_UNUSED(sec)
+}
+
+void VerbalTypeView::setCurrentIndex(int index) {
+    if (!contentStack || index < 0 || index >= Size)
+        return;
+    currentIndex = index;
+    if (index != 0)
+        ui->button_back->setEnabled(true);
+    ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(index + 1));
+    contentStack->setCurrentIndex(index);
+}

@@ -1,0 +1,58 @@
+#include "BaseView.h"
+#include "MainMenu.h"
+#include "MathTypeView.h"
+#include "PracticeFixtures.h"
+#include "QuestionTypeMainView.h"
+#include "QuestionTypeView.h"
+#include "RecordInfo.h"
+#include "ViewTestKit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace PracticeFixtures;
+
+// The road of a quiz through the main window: set-up, quiz, report, back to the set-up.
+class TestPracticeRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { GreTest::initApp(); }
+
+    void quizRunsFromSetUpToReport() {
+        ViewTestKit::OpenBank bank;
+        for (int i = 0; i < 3; ++i)
+            addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("B"), QString());
+        MainMenu window;
+        window.show();
+        QStackedWidget* stack = window.pageStack();
+        window.setCurrentIndex(2);
+        auto* setup = qobject_cast<QuestionTypeView*>(stack->widget(2));
+        setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(2);
+        setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
+        QCOMPARE(stack->currentIndex(), 7);
+
+        MathTypeView* quiz = qobject_cast<QuestionTypeMainView*>(stack->widget(7))->quizPage();
+        QCOMPARE(quiz->quiz().count(), 2);
+        ViewTestKit::optionButtons(quiz->currentView()).at(1)->click();
+        quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
+        quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
+        QCOMPARE(stack->currentIndex(), 8);
+        // The report lists the quiz: the answered question right, the other wrong.
+        auto* report = stack->widget(8)->findChild<QTableWidget*>();
+        QVERIFY(report);
+        QCOMPARE(report->rowCount(), 2);
+        QCOMPARE(report->item(0, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(report->item(1, 5)->text(), QStringLiteral("False"));
+
+        window.setCurrentIndex(2);
+        QCOMPARE(setup->recordTable()->rowCount(), 2);
+        // The unanswered filter now offers the question that was not answered and the one never drawn.
+        QCOMPARE(setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->count(), 3);
+    }
+};
+
+QTEST_MAIN(TestPracticeRoad)
+#include "tst_practiceroad.moc"

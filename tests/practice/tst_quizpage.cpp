@@ -1,0 +1,291 @@
+#include "BaseView.h"
+#include "MathTypeView.h"
+#include "MessageForEnd.h"
+#include "NoteWnd.h"
+#include "PracticeFixtures.h"
+#include "QuestionTypeMainView.h"
+#include "ViewTestKit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace PracticeSelection;
+using namespace PracticeFixtures;
+
+namespace {
+
+// A quiz of single-choice questions of pool 1, run in its runner page.
+struct QuizRun {
+    explicit QuizRun(int count, int timeIndex = 0) {
+        for (int i = 0; i < count; ++i)
+            addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("C"), QStringLiteral("E"));
+        set[MC] = count;
+        set[SortEntry] = AllQuestions;
+        set[TimeEntry] = timeIndex;
+        QObject::connect(&runner, &QuestionTypeMainView::changeIndex, [this](int index) { pages << index; });
+        QObject::connect(&runner, &QuestionTypeMainView::setResultSet, [this](int total, Question* q) {
+            reports << total;
+            records = q;
+        });
+        runner.resize(1000, 600);
+        runner.show();
+        start();
+    }
+    void start() { runner.setQuestionSet(set, 1); }
+    MathTypeView* page() const { return runner.quizPage(); }
+    const QuizSession& quiz() const { return page()->quiz(); }
+    template <class T> T* find(const char* name) const { return page()->findChild<T*>(QLatin1String(name)); }
+    void press(const char* name) const { find<QPushButton>(name)->click(); }
+    void choose(int option) const { ViewTestKit::optionButtons(page()->currentView()).at(option)->click(); }
+    QString step() const { return find<QLabel>("label_step")->text(); }
+    QString timer() const { return find<QLabel>("label_timer")->text(); }
+    void tick() const { QMetaObject::invokeMethod(page(), "updateTime"); }
+    int id(int index) const { return quiz().record(index).q_id; }
+    // "q_id:answer" per logged attempt, in order.
+    QStringList log() {
+        QStringList rows;
+        const int n = bank.rows().value(QStringLiteral("SELECT count(*) FROM TQB_RECORD_INFO")).toInt();
+        for (int i = 0; i < n; ++i)
+            rows << bank.rows()
+                        .value(QStringLiteral("SELECT q_id || ':' || q_answer FROM TQB_RECORD_INFO "
+                                              "ORDER BY rowid LIMIT 1 OFFSET ?"),
+                               {i})
+                        .toString();
+        return rows;
+    }
+    QString entry(int index, const QString& answer) const {
+        return QStringLiteral("%1:%2").arg(id(index)).arg(answer);
+    }
+    QVariant stored(int index) {
+        return bank.rows().value(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO WHERE q_id = ?"),
+                                 {id(index)});
+    }
+    static MessageForEnd* confirmation() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<MessageForEnd*>(w);
+            if (box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+    static void answerConfirmation(const char* button) {
+        MessageForEnd* box = confirmation();
+        QVERIFY(box);
+        box->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!confirmation());
+    }
+
+    ViewTestKit::OpenBank bank;
+    int set[SetSize] = {};
+    QuestionTypeMainView runner;
+    QList<int> pages;
+    QList<int> reports;
+    Question* records = nullptr;
+};
+
+} // namespace
+
+class TestQuizPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { GreTest::initApp(); }
+
+    void nextLogsBackDoesNotAndTheLastNextHandsOverTheReport() {
+        QuizRun run(3);
+        QCOMPARE(run.step(), QStringLiteral("Question 1 of 3"));
+        QVERIFY(!run.find<QPushButton>("button_back")->isEnabled());
+        QCOMPARE(run.find<QLabel>("label_test_name")->text(), QStringLiteral("Q-Multiple Choice"));
+        QVERIFY(run.find<QWidget>("label_timer")->isHidden());
+        QVERIFY(run.find<QWidget>("button_hide_time")->isHidden());
+        // Answers stored before the quiz are not loaded into it.
+        QVERIFY(run.page()->currentView()->getAnswer().isEmpty());
+
+        run.choose(1);
+        run.press("button_next");
+        QCOMPARE(run.step(), QStringLiteral("Question 2 of 3"));
+        QCOMPARE(run.log(), QStringList({run.entry(0, "B")}));
+        QCOMPARE(run.stored(0).toString(), QStringLiteral("B"));
+
+        run.press("button_back");
+        QCOMPARE(run.log().size(), 1);
+        QVERIFY(!run.find<QPushButton>("button_back")->isEnabled());
+        QCOMPARE(run.step(), QStringLiteral("Question 1 of 3"));
+
+        run.choose(2);
+        run.press("button_next");
+        run.press("button_next"); // question 2 left empty
+        QCOMPARE(run.stored(1).toString(), QStringLiteral("E"));
+        QVERIFY(run.pages.isEmpty());
+        run.choose(3);
+        run.press("button_next");
+
+        QCOMPARE(run.log(),
+                 QStringList({run.entry(0, "B"), run.entry(0, "C"), run.entry(1, ""), run.entry(2, "D")}));
+        QCOMPARE(run.stored(0).toString(), QStringLiteral("C"));
+        QCOMPARE(run.stored(2).toString(), QStringLiteral("D"));
+        QCOMPARE(run.reports, QList<int>{3});
+        QCOMPARE(run.pages, QList<int>{8});
+        QCOMPARE(run.records[0].q_y_ans, QStringLiteral("C"));
+        QVERIFY(run.records[1].q_y_ans.isEmpty());
+        QCOMPARE(run.records[2].q_y_ans, QStringLiteral("D"));
+
+        // Only the first end of a quiz counts; a later Next changes nothing.
+        emit run.page()->nextIndex();
+        run.press("button_next");
+        QCOMPARE(run.pages, QList<int>{8});
+        QCOMPARE(run.log().size(), 4);
+    }
+
+    void noteIndicatorFollowsTheLoadedNote() {
+        QuizRun run(3);
+        run.bank.rows().exec(
+            QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = 'kept' WHERE q_no IN (1, 2)"));
+        run.start();
+        auto* note = run.find<QPushButton>("button_help");
+        QCOMPARE(note->isChecked(), run.quiz().record(0).q_no != 3);
+        run.press("button_next");
+        QCOMPARE(note->isChecked(), run.quiz().record(1).q_no != 3);
+        // A note written during the quiz shows at once, and the loaded one after moving back.
+        const bool loaded = note->isChecked();
+        note->click();
+        NoteWnd* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            window = window ? window : qobject_cast<NoteWnd*>(w);
+        QVERIFY(window);
+        window->findChild<QTextBrowser*>()->setPlainText(loaded ? QString() : QStringLiteral("new"));
+        window->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn"))->click();
+        QCOMPARE(note->isChecked(), !loaded);
+        run.press("button_back");
+        run.press("button_next");
+        QCOMPARE(note->isChecked(), loaded);
+    }
+
+    void clockCountsDownAndEndsTheQuiz() {
+        QuizRun run(2, 1);
+        QVERIFY(!run.find<QWidget>("label_timer")->isHidden());
+        QCOMPARE(run.timer(), QStringLiteral("00:00:00"));
+        run.tick();
+        QCOMPARE(run.timer(), QStringLiteral("00:04:59"));
+        run.runner.showMinimized();
+        run.tick();
+        QCOMPARE(run.timer(), QStringLiteral("00:04:59"));
+        run.runner.showNormal();
+        run.page()->setSecond(299);
+        run.tick();
+        QCOMPARE(run.timer(), QStringLiteral("00:00:00"));
+        QVERIFY(run.pages.isEmpty());
+        run.press("button_next");
+        run.choose(0);
+        run.tick();
+        QCOMPARE(run.log(), QStringList({run.entry(0, ""), run.entry(1, "A")}));
+        QCOMPARE(run.reports, QList<int>{2});
+        QCOMPARE(run.pages, QList<int>{8});
+        QCOMPARE(run.records[1].q_y_ans, QStringLiteral("A"));
+        run.tick();
+        QCOMPARE(run.pages, QList<int>{8});
+    }
+
+    void seventyFiveMinutesAreNotWrappedIntoHours() {
+        QuizRun run(1, 10);
+        run.tick();
+        QCOMPARE(run.timer(), QStringLiteral("00:74:59"));
+        run.find<QPushButton>("button_hide_time")->click();
+        QCOMPARE(run.find<QLabel>("label_timer")->styleSheet(), QStringLiteral("color:rgb(209,228,239);"));
+    }
+
+    void exitAsksFirst_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("yes") << "OkBtn" << true;
+        QTest::newRow("no") << "NoBtn" << false;
+        QTest::newRow("close") << "button_exit" << false;
+    }
+    void exitAsksFirst() {
+        QFETCH(QString, button);
+        QFETCH(bool, leaves);
+        QuizRun run(2, 1);
+        run.choose(4);
+        run.press("button_home");
+        MessageForEnd* box = QuizRun::confirmation();
+        QVERIFY(box);
+        QCOMPARE(box->width(), 400);
+        QCOMPARE(box->height(), 220);
+        QVERIFY(box->isModal());
+        QCOMPARE(box->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Exit Quiz"));
+        QVERIFY(box->findChild<QLabel*>(QStringLiteral("Content"))
+                    ->text()
+                    .startsWith("You are about to end your quiz.\n"));
+        QuizRun::answerConfirmation(button.toLatin1().constData());
+        if (leaves) {
+            QCOMPARE(run.pages, QList<int>{2});
+            QCOMPARE(run.log(), QStringList{run.entry(0, "E")});
+            run.page()->setSecond(400);
+            run.tick();
+            QCOMPARE(run.pages, QList<int>{2});
+            QVERIFY(run.reports.isEmpty());
+        } else {
+            QVERIFY(run.pages.isEmpty());
+            QVERIFY(run.log().isEmpty());
+            run.press("button_next");
+            QCOMPARE(run.log(), QStringList{run.entry(0, "E")});
+        }
+    }
+
+    // The confirmation may still be open when the time runs out.
+    void yesAfterTheEndLogsNothingMore() {
+        QuizRun run(1, 1);
+        run.press("button_home");
+        run.page()->setSecond(300);
+        run.tick();
+        QCOMPARE(run.pages, QList<int>{8});
+        QuizRun::answerConfirmation("OkBtn");
+        QCOMPARE(run.pages, QList<int>{8});
+        QCOMPARE(run.log().size(), 1);
+    }
+
+    void emptyQuizEndsAtItsFirstNext() {
+        QuizRun run(0);
+        run.set[MC] = 2; // the pool has no such questions
+        run.start();
+        QCOMPARE(run.step(), QStringLiteral("Question 0 of 0"));
+        run.press("button_next");
+        QCOMPARE(run.reports, QList<int>{0});
+        QCOMPARE(run.pages, QList<int>{8});
+        QVERIFY(run.log().isEmpty());
+    }
+
+    void aNewQuizReplacesTheOldOne() {
+        QuizRun run(2);
+        QPointer<MathTypeView> first = run.page();
+        run.start();
+        QVERIFY(first.isNull());
+        QCOMPARE(run.runner.findChildren<MathTypeView*>().size(), 1);
+        emit run.page()->changeIndex(2);
+        QCOMPARE(run.pages, QList<int>{2});
+    }
+
+    void contentBoxKeepsFiveToThree_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("wide") << QSize(1000, 500) << QRect(83, 0, 833, 500);
+        QTest::newRow("tall") << QSize(1000, 700) << QRect(0, 0, 1000, 700);
+        QTest::newRow("exactly 5:3") << QSize(1000, 600) << QRect(0, 0, 1000, 600);
+    }
+    void contentBoxKeepsFiveToThree() {
+        QFETCH(QSize, window);
+        QFETCH(QRect, box);
+        ViewTestKit::OpenBank bank;
+        QuestionTypeMainView runner;
+        runner.show();
+        runner.resize(window);
+        QTRY_COMPARE(runner.findChild<QWidget*>(QStringLiteral("mainwidget"))->geometry(), box);
+    }
+};
+
+QTEST_MAIN(TestQuizPage)
+#include "tst_quizpage.moc"
