@@ -43,10 +43,7 @@ void IntroView::goToLink() {
 }
 
 void IntroView::actionHelp() {
-    MessageBox::information(
-        this, QStringLiteral("Help"),
-        QStringLiteral("Please contact with our customer service if you meet any problem."), QMessageBox::Ok,
-        QMessageBox::NoButton);
+    MessageBox::help(this);
 }
 
 void IntroView::actionHome() {

@@ -31,6 +31,12 @@ QMessageBox::StandardButton information(QWidget* parent, const QString& title, c
     return QMessageBox::information(parent, title, text, buttons, defaultButton);
 }
 
+void help(QWidget* parent)
+{
+    information(parent, QStringLiteral("Help"),
+                QStringLiteral("Please contact with our customer service if you meet any problem."));
+}
+
 bool confirm(QWidget* parent, const QString& text)
 {
     return information(parent, QStringLiteral("提醒"), text, QMessageBox::Yes | QMessageBox::No,

@@ -13,6 +13,8 @@ QMessageBox::StandardButton critical(QWidget* parent, const QString& title, cons
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// The pages' Help box: where to turn for help.
+void help(QWidget* parent);
 // "提醒" with Yes and No, Yes being the default; true on Yes.
 bool confirm(QWidget* parent, const QString& text);
 

@@ -51,9 +51,7 @@ void MockTestView::goToResultById(int id) {
 }
 
 void MockTestView::actionHelp() {
-    MessageBox::information(
-        this, QStringLiteral("Help"),
-        QStringLiteral("Please contact with our customer service if you meet any problem."));
+    MessageBox::help(this);
 }
 
 void MockTestView::actionHome() {

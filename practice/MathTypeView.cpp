@@ -5,6 +5,7 @@
 #include "MessageForEnd.h"
 #include "QuestionCategory.h"
 #include "QuestionPages.h"
+#include "QuestionTools.h"
 #include "ui_MathTypeView.h"
 
 #include <QStackedWidget>
@@ -170,13 +171,13 @@ void MathTypeView::actionNote() {
         ui->button_help->setChecked(false);
         return;
     }
-    QuestionPages::openNote(session.record(session.currentIndex()), ui->button_help);
+    QuestionTools::openNote(session.record(session.currentIndex()), ui->button_help);
 }
 
 void MathTypeView::actionSummit() {
     if (session.currentIndex() >= session.count())
         return;
-    QuestionPages::openErrorReport(session.record(session.currentIndex()));
+    QuestionTools::openErrorReport(session.record(session.currentIndex()));
 }
 
 void MathTypeView::actionCalculator() {

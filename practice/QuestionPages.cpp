@@ -1,8 +1,6 @@
 #include "QuestionPages.h"
 
 #include "BaseView.h"
-#include "NoteWnd.h"
-#include "SummitDialog.h"
 #include "ViewFactory.h"
 
 #include <QStackedWidget>
@@ -31,18 +29,6 @@ QStackedWidget* rebuildStack(QWidget* page, QVBoxLayout* layout, QStackedWidget*
 
 BaseView* standardView(const Question& question, QWidget* parent) {
     return createQuestionView(question.typeCode, parent);
-}
-
-void openNote(const Question& question, QAbstractButton* noteButton) {
-    auto* note = new NoteWnd;
-    note->setQuestion(question, noteButton);
-    note->show();
-}
-
-void openErrorReport(const Question& question) {
-    auto* dialog = new SummitDialog;
-    dialog->setQuestion(question);
-    dialog->show();
 }
 
 } // namespace QuestionPages

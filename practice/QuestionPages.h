@@ -25,8 +25,4 @@ QStackedWidget* rebuildStack(QWidget* page, QVBoxLayout* layout, QStackedWidget*
 // The view the type code chooses (ViewFactory).
 BaseView* standardView(const Question& question, QWidget* parent);
 
-// Both windows have no parent and delete themselves.
-void openNote(const Question& question, QAbstractButton* noteButton);
-void openErrorReport(const Question& question);
-
 } // namespace QuestionPages

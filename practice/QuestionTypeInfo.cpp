@@ -20,15 +20,9 @@ QuestionTypeInfo::QuestionTypeInfo(QWidget* parent) : QTableWidget(parent) {
 QuestionTypeInfo::~QuestionTypeInfo() = default;
 
 void QuestionTypeInfo::initHeader() {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
-    horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
+    TableButtons::setUpTable(this, {QStringLiteral("Question Type"), QStringLiteral("Group No.")});
     horizontalHeader()->setStretchLastSection(true);
-    setColumnCount(2);
     setRowCount(TypeRows);
-    setHorizontalHeaderLabels({QStringLiteral("Question Type"), QStringLiteral("Group No.")});
 }
 
 void QuestionTypeInfo::initData() {

@@ -180,9 +180,7 @@ void QuestionTypeView::goToReview(int* ids, int index, int num) {
 }
 
 void QuestionTypeView::actionHelp() {
-    MessageBox::information(
-        this, QStringLiteral("Help"),
-        QStringLiteral("Please contact with our customer service if you meet any problem."));
+    MessageBox::help(this);
 }
 
 void QuestionTypeView::actionHome() {

@@ -29,16 +29,9 @@ RecordInfo::RecordInfo(QWidget* parent) : QTableWidget(parent) {
 RecordInfo::~RecordInfo() = default;
 
 void RecordInfo::initHeader() {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
-    horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
-    setColumnCount(9);
-    setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Question Type"),
-                               QStringLiteral("Difficulty"), QStringLiteral("Correct Answer"),
-                               QStringLiteral("Your Answer"), QStringLiteral("Result"),
-                               QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
+    setUpTable(this, {QStringLiteral("Date"), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
+                      QStringLiteral("Correct Answer"), QStringLiteral("Your Answer"), QStringLiteral("Result"),
+                      QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
 }
 
 void RecordInfo::initData(int type) {

@@ -2,6 +2,7 @@
 
 #include "BaseView.h"
 #include "QuestionPages.h"
+#include "QuestionTools.h"
 #include "QuestionStore.h"
 #include "StemOnlyView.h"
 #include "ViewFactory.h"
@@ -122,12 +123,12 @@ void VerbalTypeView::actionNote() {
         ui->button_help->setChecked(false);
         return;
     }
-    QuestionPages::openNote(questions.at(currentIndex), ui->button_help);
+    QuestionTools::openNote(questions.at(currentIndex), ui->button_help);
 }
 
 void VerbalTypeView::actionSummit() {
     if (currentView())
-        QuestionPages::openErrorReport(questions.at(currentIndex));
+        QuestionTools::openErrorReport(questions.at(currentIndex));
 }
 
 void VerbalTypeView::setTitle(QString title, QString section) {

@@ -21,8 +21,7 @@ void ReviewQuestionView::refresh() {
 }
 
 void ReviewQuestionView::actionHelp() {
-    MessageBox::information(this, tr("Help"),
-                            tr("Please contact with our customer service if you meet any problem."));
+    MessageBox::help(this);
 }
 
 void ReviewQuestionView::actionHome() {
