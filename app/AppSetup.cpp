@@ -33,7 +33,7 @@ void installFonts()
     QFontDatabase::addApplicationFont(QStringLiteral(":/data/Calibri.ttf"));
     const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
     QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Carlito"), chinese});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), chinese});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), chinese});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), chinese});
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {chinese, QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), {chinese, QStringLiteral("DejaVu Sans")});
