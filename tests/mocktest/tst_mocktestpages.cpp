@@ -14,6 +14,7 @@
 #include "WritingSessionView.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSqlQuery>
@@ -502,6 +503,47 @@ private slots:
         QCOMPARE(shownView(page())->getAnswer(), QString());
         QVERIFY(press(page(), QStringLiteral("button_review")));
         QCOMPARE(statusOf(page()->findChild<ReviewView*>(), false, 0), QStringLiteral("Not Answered"));
+    }
+
+    void clockStandsStillWhileMinimised_data() {
+        QTest::addColumn<int>("runnerPage");
+        QTest::addColumn<QString>("afterThree");
+        QTest::newRow("essay") << 2 << "00:29:57";
+        QTest::newRow("verbal") << 5 << "00:17:57";
+        QTest::newRow("quantitative") << 11 << "00:25:57";
+    }
+    void clockStandsStillWhileMinimised() {
+        QFETCH(int, runnerPage);
+        QFETCH(QString, afterThree);
+        makeBank(runnerPage, 0, 0, 0);
+        openList();
+        continueTest();
+        QWidget* timed = page();
+        const auto seconds = [this] {
+            return section() ? section()->elapsedSeconds() : essay()->elapsedSeconds();
+        };
+        tick(timed, 3);
+        QCOMPARE(seconds(), 3);
+        QCOMPARE(labelText(timed, QStringLiteral("label_timer")), afterThree);
+
+        window->setWindowState(Qt::WindowMinimized);
+        tick(timed, 5);
+        QCOMPARE(seconds(), 3);
+        QCOMPARE(labelText(timed, QStringLiteral("label_timer")), afterThree);
+        window->setWindowState(Qt::WindowNoState);
+        tick(timed);
+        QCOMPARE(seconds(), 4);
+
+        // Hiding the time only recolours it.
+        QVERIFY(press(timed, QStringLiteral("button_hide_time")));
+        auto* timer = timed->findChild<QLabel*>(QStringLiteral("label_timer"));
+        QCOMPARE(timer->styleSheet(), QStringLiteral("color:rgb(209,228,239);"));
+        tick(timed);
+        QCOMPARE(seconds(), 5);
+        QVERIFY(press(timed, QStringLiteral("button_hide_time")));
+        QCOMPARE(timer->styleSheet(), QStringLiteral("color:rgb(0,0,0);"));
+        QVERIFY(press(timed, QStringLiteral("button_home")));
+        QCOMPARE(resumePoint(1), row(runnerPage, 0, 5, 0));
     }
 
     void endOfSectionAndCalculator() {
