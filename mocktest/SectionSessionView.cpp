@@ -8,6 +8,7 @@
 #include "QuestionStore.h"
 #include "QuestionTools.h"
 #include "ReviewView.h"
+#include "StemOnlyView.h"
 #include "ViewFactory.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-SectionSessionView::SectionSessionView(QWidget* parent) : BaseSesson(parent) {}
+SectionSessionView::SectionSessionView(QWidget* parent, QChar family_) : BaseSesson(parent), family(family_) {}
 
 SectionSessionView::~SectionSessionView() = default;
 
@@ -53,9 +54,11 @@ void SectionSessionView::initContent() {
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
     contentViews.clear();
+    answerable.clear();
     for (const Question& q : qAsConst(questions)) {
-        BaseView* view = createQuestionView(q.typeCode, pageStack);
+        BaseView* view = createSectionView(family, q.typeCode, pageStack);
         contentViews.append(view);
+        answerable.append(!qobject_cast<StemOnlyView*>(view));
         view->setQuestion(q);
         pageStack->addWidget(view);
     }
@@ -128,9 +131,11 @@ void SectionSessionView::saveCurrentAnswer() {
         return;
     reachedCount = qMax(reachedCount, currentIndex + 1);
     Question& q = questions[currentIndex];
-    // An answer withdrawn in the view is stored as not answered.
+    // An answer withdrawn in the view is stored as not answered; a question whose view
+    // takes no answer leaves what the bank holds for it.
     q.q_y_ans = contentViews.at(currentIndex)->getAnswer();
-    MockTestStore::saveSection(testId, q.q_no, q.q_y_ans, currentIndex, clock->second());
+    MockTestStore::saveSection(testId, answerable.at(currentIndex) ? q.q_no : 0, q.q_y_ans, currentIndex,
+                               clock->second());
 }
 
 void SectionSessionView::showState(State state) {

@@ -75,7 +75,8 @@ protected:
         QPushButton* hideTime;
     };
 
-    explicit SectionSessionView(QWidget* parent);
+    // family: 'V' verbal or 'M' quantitative, the views the section's questions get.
+    SectionSessionView(QWidget* parent, QChar family);
     void setBar(const Bar& bar);
 
 private:
@@ -90,6 +91,7 @@ private:
     void updateToggles();
 
     Bar bar{};
+    QChar family;
     QStackedWidget* pageStack = nullptr;
     ReviewView* reviewView = nullptr;
     int testId = 0;
@@ -101,4 +103,6 @@ private:
     std::unique_ptr<ExamClock> clock;
     QVector<Question> questions;
     QVector<BaseView*> contentViews;
+    // Per question: whether its view takes an answer at all.
+    QVector<bool> answerable;
 };

@@ -3,7 +3,7 @@
 #include "ui_VerbalSessionView.h"
 
 VerbalSessionView::VerbalSessionView(QWidget* parent)
-    : SectionSessionView(parent), ui(new Ui::VerbalSessionView) {
+    : SectionSessionView(parent, QLatin1Char('V')), ui(new Ui::VerbalSessionView) {
     ui->setupUi(this);
     setBar({ui->verticalLayout, ui->label_test_name, ui->label_section_name, ui->label_step, ui->label_timer,
             ui->button_home, ui->button_summit, ui->button_help, nullptr, ui->button_mark, ui->button_review,

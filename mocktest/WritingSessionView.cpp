@@ -7,7 +7,6 @@
 #include "PauseView.h"
 #include "QuestionStore.h"
 #include "QuestionTools.h"
-#include "ViewFactory.h"
 #include "WritingContentView.h"
 #include "ui_WritingSessionView.h"
 
@@ -37,10 +36,8 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     qDebug() << "mode" << mode;
     ui->button_help->setChecked(!question.q_note.isEmpty());
     initContent();
-    if (!question.q_y_ans.isEmpty()) {
-        if (auto* editor = qobject_cast<WritingContentView*>(contentView))
-            editor->setEssayText(EssayForm::toPlain(question.q_y_ans));
-    }
+    if (!question.q_y_ans.isEmpty())
+        contentView->setEssayText(EssayForm::toPlain(question.q_y_ans));
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
 
@@ -52,7 +49,8 @@ void WritingSessionView::initContent() {
     }
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
-    contentView = createQuestionView(question.typeCode, pageStack);
+    // The essay page shows an editor whatever the row's type code says.
+    contentView = new WritingContentView(pageStack);
     contentView->setQuestion(question);
     pauseView = new PauseView(pageStack);
     pauseView->setObjectName(QStringLiteral("PauseView"));

@@ -8,10 +8,10 @@
 namespace Ui {
 class WritingSessionView;
 }
-class BaseView;
 class ExamClock;
 class PauseView;
 class QStackedWidget;
+class WritingContentView;
 
 // The essay section of a mock test: the prompt and editor under a 30-minute clock.
 // Submit, Continue, Home and the timed end of the time store the essay and the
@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<Ui::WritingSessionView> ui;
     QStackedWidget* pageStack = nullptr;
-    BaseView* contentView = nullptr;
+    WritingContentView* contentView = nullptr;
     PauseView* pauseView = nullptr;
     Question question;
     int testId = 0;

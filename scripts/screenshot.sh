@@ -5,7 +5,11 @@
 #   update    the new-version notice, as a local update service announces 3.0.4
 #   mocktest  a bank of mock tests stored at the points the screenshots show
 #             (tests/mocktest/scene_bank.cpp); clicks are screen points "x,y x,y ..."
-#             clicked in turn, one second apart, before the screenshot
+#             clicked in turn, one second apart, before the screenshot. At 1920x1080:
+#             "959,440" opens the list; then "1474,y" continues test 2 (intro page, y 233),
+#             3 (verbal question with a passage, 265), 4 (quantitative, 295; then "1505,58"
+#             opens the calculator), 5 (verbal, 327; then "1652,58" shows the review grid)
+#             or 6 (the essay, 359; then "1795,58" submits it); "1474,202" starts test 1
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${BUILD_DIR:-$ROOT/build}

@@ -72,3 +72,11 @@ BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
         return new Q7_ContentView(parent);
     }
 }
+
+BaseView* createSectionView(QChar family, const QString& typeCode, QWidget* parent) {
+    const int last = family == QLatin1Char('V') ? 7 : family == QLatin1Char('M') ? 4 : 0;
+    const int number = typeCode.size() >= 2 ? typeCode.at(1).digitValue() : 0;
+    if (number >= 1 && number <= last)
+        return createQuestionView(QString(family) + typeCode.at(1), parent);
+    return new StemOnlyView(parent);
+}

@@ -13,3 +13,8 @@ BaseView* createQuestionView(const QString& typeCode, QWidget* parent = nullptr)
 
 // Whether the code has a view of its own (not the stem-only one).
 bool hasQuestionView(const QString& typeCode);
+
+// The view of a question inside a mock-test section of the family 'V' (verbal) or 'M'
+// (quantitative): the code's second character alone picks the family's view, so a
+// code of the other family or without a number gets the stem-only view, never an essay.
+BaseView* createSectionView(QChar family, const QString& typeCode, QWidget* parent = nullptr);

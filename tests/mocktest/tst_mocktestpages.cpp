@@ -13,11 +13,15 @@
 #include "TimeDialog.h"
 #include "WritingSessionView.h"
 
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 #include <memory>
 
@@ -446,6 +450,102 @@ private slots:
         QVERIFY(shownView(page())->getAnswer().isEmpty());
     }
 
+    void withdrawnAnswerIsStoredAsNotAnswered_data() {
+        QTest::addColumn<int>("runnerPage");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("boxes unticked") << 5 << "V1" << "A;C";
+        QTest::newRow("verbal entry cleared") << 5 << "V7" << "cogent";
+        QTest::newRow("numeric entry cleared") << 7 << "M2" << "12";
+        QTest::newRow("blanks emptied") << 9 << "V3" << "x;q";
+    }
+    void withdrawnAnswerIsStoredAsNotAnswered() {
+        QFETCH(int, runnerPage);
+        QFETCH(QString, type);
+        QFETCH(QString, stored);
+        const int qNo = runnerPage == 5 ? 2 : runnerPage == 7 ? 14 : 26;
+        bank = std::make_unique<FixtureBank>();
+        bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
+        bank->exec(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mode = 0"),
+                   {runnerPage});
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = ?, q_y_ans = ? WHERE q_no = ?"),
+                   {type, stored, qNo});
+        if (type == QLatin1String("V3"))
+            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_option_a = 'x;;y', q_option_b = 'p;;q', "
+                                      "q_option_c = '' WHERE q_no = ?"),
+                       {qNo});
+        bank->close();
+        openList();
+        continueTest();
+        BaseView* view = shownView(page());
+        QCOMPARE(view->getAnswer(), stored);
+
+        if (type == QLatin1String("V1")) {
+            QVERIFY(choose(page(), {0, 2}));
+        } else if (type == QLatin1String("V3")) {
+            // The empty choice of a blank empties it.
+            for (QButtonGroup* blank : view->findChildren<QButtonGroup*>())
+                blank->buttons().at(1)->click();
+        } else {
+            auto* entry = view->findChild<QLineEdit*>();
+            entry->setFocus();
+            entry->selectAll();
+            QTest::keyClick(entry, Qt::Key_Backspace);
+        }
+        QCOMPARE(view->getAnswer(), QString());
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QVERIFY(answerIsNull(1, qNo));
+        QVERIFY(press(page(), QStringLiteral("button_home")));
+
+        openList();
+        continueTest();
+        QVERIFY(press(page(), QStringLiteral("button_back")));
+        QCOMPARE(shownView(page())->getAnswer(), QString());
+        QVERIFY(press(page(), QStringLiteral("button_review")));
+        QCOMPARE(statusOf(page()->findChild<ReviewView*>(), false, 0), QStringLiteral("Not Answered"));
+    }
+
+    void clockStandsStillWhileMinimised_data() {
+        QTest::addColumn<int>("runnerPage");
+        QTest::addColumn<QString>("afterThree");
+        QTest::newRow("essay") << 2 << "00:29:57";
+        QTest::newRow("verbal") << 5 << "00:17:57";
+        QTest::newRow("quantitative") << 11 << "00:25:57";
+    }
+    void clockStandsStillWhileMinimised() {
+        QFETCH(int, runnerPage);
+        QFETCH(QString, afterThree);
+        makeBank(runnerPage, 0, 0, 0);
+        openList();
+        continueTest();
+        QWidget* timed = page();
+        const auto seconds = [this] {
+            return section() ? section()->elapsedSeconds() : essay()->elapsedSeconds();
+        };
+        tick(timed, 3);
+        QCOMPARE(seconds(), 3);
+        QCOMPARE(labelText(timed, QStringLiteral("label_timer")), afterThree);
+
+        window->setWindowState(Qt::WindowMinimized);
+        tick(timed, 5);
+        QCOMPARE(seconds(), 3);
+        QCOMPARE(labelText(timed, QStringLiteral("label_timer")), afterThree);
+        window->setWindowState(Qt::WindowNoState);
+        tick(timed);
+        QCOMPARE(seconds(), 4);
+
+        // Hiding the time only recolours it.
+        QVERIFY(press(timed, QStringLiteral("button_hide_time")));
+        auto* timer = timed->findChild<QLabel*>(QStringLiteral("label_timer"));
+        QCOMPARE(timer->styleSheet(), QStringLiteral("color:rgb(209,228,239);"));
+        tick(timed);
+        QCOMPARE(seconds(), 5);
+        QVERIFY(press(timed, QStringLiteral("button_hide_time")));
+        QCOMPARE(timer->styleSheet(), QStringLiteral("color:rgb(0,0,0);"));
+        QVERIFY(press(timed, QStringLiteral("button_home")));
+        QCOMPARE(resumePoint(1), row(runnerPage, 0, 5, 0));
+    }
+
     void endOfSectionAndCalculator() {
         makeBank(7, 11, 10, 0);
         openList();
@@ -535,6 +635,7 @@ private slots:
             QStringLiteral("DELETE FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no BETWEEN 10 AND 13"));
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = 'V9' WHERE q_no = 2"));
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = '' WHERE q_no = 3"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'kept' WHERE q_no IN (2, 3)"));
         bank->exec(
             QStringLiteral("DELETE FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no BETWEEN 14 AND 25"));
         bank->close();
@@ -544,8 +645,15 @@ private slots:
         QCOMPARE(labelText(page(), QStringLiteral("label_step")), QStringLiteral("Question 1 of 8"));
         QVERIFY(shownView(page()));
         QVERIFY(shownView(page())->getAnswer().isEmpty());
-        for (int i = 0; i < 8; ++i)
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        // An empty code inside a section shows its stem, not an essay editor.
+        QVERIFY(!shownView(page())->findChild<QTextEdit*>(QStringLiteral("text_answer")));
+        QVERIFY(shownView(page())->getAnswer().isEmpty());
+        for (int i = 1; i < 8; ++i)
             QVERIFY(press(page(), QStringLiteral("button_next")));
+        // Questions that take no answer keep what the bank holds for them.
+        QCOMPARE(storedAnswer(1, 2), QStringLiteral("kept"));
+        QCOMPARE(storedAnswer(1, 3), QStringLiteral("kept"));
         QVERIFY(press(page(), QStringLiteral("button_continue")));
         QVERIFY(press(page(), QStringLiteral("button_continue")));
         // A section without any rows offers only its End-of-Section page.
