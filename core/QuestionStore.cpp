@@ -37,7 +37,8 @@ QVector<Question> loadRange(int qFrom, int qNo, int count)
 {
     QVector<Question> list;
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ?"));
+    query.prepare(QStringLiteral(
+        "SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
     query.addBindValue(qFrom);
     query.addBindValue(qNo);
     query.addBindValue(qNo + count);

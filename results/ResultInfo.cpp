@@ -39,7 +39,7 @@ void ResultInfo::initData(int qFrom, int first, int rows) {
 
     QSqlQuery query;
     query.prepare(
-        QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ?"));
+        QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
     query.addBindValue(qFrom);
     query.addBindValue(first);
     query.addBindValue(first + rows);
