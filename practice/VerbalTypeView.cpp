@@ -2,8 +2,8 @@
 
 #include "BaseView.h"
 #include "QuestionPages.h"
-#include "QuestionTools.h"
 #include "QuestionStore.h"
+#include "QuestionTools.h"
 #include "ui_VerbalTypeView.h"
 
 #include <QStackedWidget>
@@ -32,9 +32,8 @@ void VerbalTypeView::loadRange(int q_from, int first) {
 
 void VerbalTypeView::initContent() {
     const bool first = !contentStack;
-    contentStack =
-        QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views,
-                                                QuestionPages::verbalView);
+    contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views,
+                                               QuestionPages::verbalView);
     currentIndex = 0;
     ui->button_back->setEnabled(false);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(1));

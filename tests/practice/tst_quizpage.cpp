@@ -223,7 +223,8 @@ private slots:
         for (const char* name : {"OkBtn", "NoBtn"}) {
             const QWidget* answer = box->findChild<QWidget*>(QLatin1String(name));
             QVERIFY(box->rect().contains(QRect(answer->mapTo(box, QPoint()), answer->size())));
-            QVERIFY(answer->mapTo(box, QPoint()).y() >= content->mapTo(box, QPoint()).y() + content->height());
+            QVERIFY(answer->mapTo(box, QPoint()).y() >=
+                    content->mapTo(box, QPoint()).y() + content->height());
         }
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Exit Quiz"));
         QVERIFY(box->findChild<QLabel*>(QStringLiteral("Content"))
@@ -283,14 +284,30 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("quiz");
         QTest::addColumn<QString>("tenQuestions");
-        QTest::newRow("comparison") << "M1C" << "M1_ContentView" << "Q1_ContentView";
-        QTest::newRow("data interpretation") << "M4" << "M4_ContentView" << "Q4_ContentView";
-        QTest::newRow("select in passage") << "V7" << "Q7_ContentView" << "StemOnlyView";
-        QTest::newRow("other first letter") << "X3" << "Q3_ContentView" << "Q3_ContentView";
-        QTest::newRow("longer code") << "V62" << "Q6_ContentView" << "Q6_ContentView";
-        QTest::newRow("no quantitative view") << "M5" << "StemOnlyView" << "Q5_ContentView";
-        QTest::newRow("too short") << "V" << "StemOnlyView" << "StemOnlyView";
-        QTest::newRow("empty record") << "" << "StemOnlyView" << "StemOnlyView";
+        QTest::newRow("comparison") << "M1C"
+                                    << "M1_ContentView"
+                                    << "Q1_ContentView";
+        QTest::newRow("data interpretation") << "M4"
+                                             << "M4_ContentView"
+                                             << "Q4_ContentView";
+        QTest::newRow("select in passage") << "V7"
+                                           << "Q7_ContentView"
+                                           << "StemOnlyView";
+        QTest::newRow("other first letter") << "X3"
+                                            << "Q3_ContentView"
+                                            << "Q3_ContentView";
+        QTest::newRow("longer code") << "V62"
+                                     << "Q6_ContentView"
+                                     << "Q6_ContentView";
+        QTest::newRow("no quantitative view") << "M5"
+                                              << "StemOnlyView"
+                                              << "Q5_ContentView";
+        QTest::newRow("too short") << "V"
+                                   << "StemOnlyView"
+                                   << "StemOnlyView";
+        QTest::newRow("empty record") << ""
+                                      << "StemOnlyView"
+                                      << "StemOnlyView";
     }
     void viewsFollowTheSecondCharacter() {
         QFETCH(QString, code);
