@@ -51,7 +51,7 @@ void MathTypeView::loadQuiz(int* set, int type, QuizGenerator::Walk walk) {
 
 void MathTypeView::initContent() {
     contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, session.questions(),
-                                               views, QuestionPages::standardView);
+                                               views, QuestionPages::quizView);
     ui->button_back->setEnabled(false);
     showQuestion();
 }

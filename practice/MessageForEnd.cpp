@@ -2,6 +2,8 @@
 
 #include "ui_MessageForEnd.h"
 
+#include <QLayout>
+
 MessageForEnd::MessageForEnd(QWidget* parent) : QDialog(parent), ui(new Ui::MessageForEnd) {
     ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
@@ -17,6 +19,10 @@ void MessageForEnd::setMessage(QString title, QString text, int width) {
     ui->title->setText(title);
     ui->Content->setText(text);
     ui->icon->setStyleSheet(QStringLiteral("background:url(:/ui/ui/waring.png)"));
+    // A wider font than the one the window was drawn for wraps the message into more
+    // lines; the window then grows downwards rather than cutting the question off.
+    const int needed = layout()->totalHeightForWidth(width);
+    setFixedHeight(qMax(DesignedHeight, needed));
 }
 
 void MessageForEnd::on_OkBtn_clicked() {

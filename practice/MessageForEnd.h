@@ -12,6 +12,8 @@ class MessageForEnd;
 class MessageForEnd : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int DesignedHeight = 220;
+
     explicit MessageForEnd(QWidget* parent = nullptr);
     ~MessageForEnd() override;
 

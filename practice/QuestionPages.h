@@ -22,7 +22,10 @@ using ViewMaker = std::function<BaseView*(const Question&, QWidget* parent)>;
 QStackedWidget* rebuildStack(QWidget* page, QVBoxLayout* layout, QStackedWidget* stack,
                              const QVector<Question>& records, QVector<BaseView*>& views,
                              const ViewMaker& make);
-// The view the type code chooses (ViewFactory).
-BaseView* standardView(const Question& question, QWidget* parent);
+// The quiz chooses by the second character: "M" with 1 to 4 the quantitative views,
+// any other first character with 1 to 7 the verbal ones; other codes show their stem.
+BaseView* quizView(const Question& question, QWidget* parent);
+// The ten-question page: 1 to 6 the verbal views, whatever the first character.
+BaseView* verbalView(const Question& question, QWidget* parent);
 
 } // namespace QuestionPages

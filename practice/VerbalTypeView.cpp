@@ -2,24 +2,11 @@
 
 #include "BaseView.h"
 #include "QuestionPages.h"
-#include "QuestionTools.h"
 #include "QuestionStore.h"
-#include "StemOnlyView.h"
-#include "ViewFactory.h"
+#include "QuestionTools.h"
 #include "ui_VerbalTypeView.h"
 
 #include <QStackedWidget>
-
-namespace {
-// Chosen by the second character alone: "1" to "6" are the verbal views; anything
-// else, an empty record too, shows its stem and takes no answer.
-BaseView* verbalView(const Question& question, QWidget* parent) {
-    const QString code = question.typeCode;
-    if (code.size() >= 2 && code.at(1) >= QLatin1Char('1') && code.at(1) <= QLatin1Char('6'))
-        return createQuestionView(QStringLiteral("V") + code.at(1), parent);
-    return new StemOnlyView(parent);
-}
-} // namespace
 
 VerbalTypeView::VerbalTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::VerbalTypeView) {
     ui->setupUi(this);
@@ -45,8 +32,8 @@ void VerbalTypeView::loadRange(int q_from, int first) {
 
 void VerbalTypeView::initContent() {
     const bool first = !contentStack;
-    contentStack =
-        QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views, verbalView);
+    contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views,
+                                               QuestionPages::verbalView);
     currentIndex = 0;
     ui->button_back->setEnabled(false);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(1));

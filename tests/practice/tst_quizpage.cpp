@@ -3,6 +3,7 @@
 #include "MessageForEnd.h"
 #include "NoteWnd.h"
 #include "PracticeFixtures.h"
+#include "QuestionPages.h"
 #include "QuestionTypeMainView.h"
 #include "ViewTestKit.h"
 
@@ -214,8 +215,17 @@ private slots:
         MessageForEnd* box = QuizRun::confirmation();
         QVERIFY(box);
         QCOMPARE(box->width(), 400);
-        QCOMPARE(box->height(), 220);
+        QVERIFY(box->height() >= 220);
         QVERIFY(box->isModal());
+        // The whole message and both buttons are inside the window, whatever the font.
+        auto* content = box->findChild<QLabel*>(QStringLiteral("Content"));
+        QTRY_VERIFY(content->height() >= content->heightForWidth(content->width()));
+        for (const char* name : {"OkBtn", "NoBtn"}) {
+            const QWidget* answer = box->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(box->rect().contains(QRect(answer->mapTo(box, QPoint()), answer->size())));
+            QVERIFY(answer->mapTo(box, QPoint()).y() >=
+                    content->mapTo(box, QPoint()).y() + content->height());
+        }
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Exit Quiz"));
         QVERIFY(box->findChild<QLabel*>(QStringLiteral("Content"))
                     ->text()
@@ -267,6 +277,47 @@ private slots:
         QCOMPARE(run.runner.findChildren<MathTypeView*>().size(), 1);
         emit run.page()->changeIndex(2);
         QCOMPARE(run.pages, QList<int>{2});
+    }
+
+    // Both practice pages choose a view by the second character of the type code.
+    void viewsFollowTheSecondCharacter_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("tenQuestions");
+        QTest::newRow("comparison") << "M1C"
+                                    << "M1_ContentView"
+                                    << "Q1_ContentView";
+        QTest::newRow("data interpretation") << "M4"
+                                             << "M4_ContentView"
+                                             << "Q4_ContentView";
+        QTest::newRow("select in passage") << "V7"
+                                           << "Q7_ContentView"
+                                           << "StemOnlyView";
+        QTest::newRow("other first letter") << "X3"
+                                            << "Q3_ContentView"
+                                            << "Q3_ContentView";
+        QTest::newRow("longer code") << "V62"
+                                     << "Q6_ContentView"
+                                     << "Q6_ContentView";
+        QTest::newRow("no quantitative view") << "M5"
+                                              << "StemOnlyView"
+                                              << "Q5_ContentView";
+        QTest::newRow("too short") << "V"
+                                   << "StemOnlyView"
+                                   << "StemOnlyView";
+        QTest::newRow("empty record") << ""
+                                      << "StemOnlyView"
+                                      << "StemOnlyView";
+    }
+    void viewsFollowTheSecondCharacter() {
+        QFETCH(QString, code);
+        QFETCH(QString, quiz);
+        QFETCH(QString, tenQuestions);
+        Question q;
+        q.typeCode = code;
+        QWidget parent;
+        QCOMPARE(QuestionPages::quizView(q, &parent)->metaObject()->className(), quiz);
+        QCOMPARE(QuestionPages::verbalView(q, &parent)->metaObject()->className(), tenQuestions);
     }
 
     void contentBoxKeepsFiveToThree_data() {
