@@ -1,7 +1,6 @@
 #include "QuestionPages.h"
 
 #include "BaseView.h"
-#include "StemOnlyView.h"
 #include "ViewFactory.h"
 
 #include <QStackedWidget>
@@ -28,24 +27,15 @@ QStackedWidget* rebuildStack(QWidget* page, QVBoxLayout* layout, QStackedWidget*
     return stack;
 }
 
-namespace {
-BaseView* viewByDigit(QChar family, const QString& code, QChar last, QWidget* parent) {
-    const QChar digit = code.size() >= 2 ? code.at(1) : QChar();
-    if (digit < QLatin1Char('1') || digit > last)
-        return new StemOnlyView(parent);
-    return createQuestionView(QString(family) + digit, parent);
-}
-} // namespace
-
 BaseView* quizView(const Question& question, QWidget* parent) {
     const QString& code = question.typeCode;
     if (code.startsWith(QLatin1Char('M')))
-        return viewByDigit(QLatin1Char('M'), code, QLatin1Char('4'), parent);
-    return viewByDigit(QLatin1Char('V'), code, QLatin1Char('7'), parent);
+        return createNumberedView(QLatin1Char('M'), code, 4, parent);
+    return createNumberedView(QLatin1Char('V'), code, 7, parent);
 }
 
 BaseView* verbalView(const Question& question, QWidget* parent) {
-    return viewByDigit(QLatin1Char('V'), question.typeCode, QLatin1Char('6'), parent);
+    return createNumberedView(QLatin1Char('V'), question.typeCode, 6, parent);
 }
 
 } // namespace QuestionPages

@@ -75,6 +75,10 @@ BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
 
 BaseView* createSectionView(QChar family, const QString& typeCode, QWidget* parent) {
     const int last = family == QLatin1Char('V') ? 7 : family == QLatin1Char('M') ? 4 : 0;
+    return createNumberedView(family, typeCode, last, parent);
+}
+
+BaseView* createNumberedView(QChar family, const QString& typeCode, int last, QWidget* parent) {
     const int number = typeCode.size() >= 2 ? typeCode.at(1).digitValue() : 0;
     if (number >= 1 && number <= last)
         return createQuestionView(QString(family) + typeCode.at(1), parent);

@@ -18,3 +18,6 @@ bool hasQuestionView(const QString& typeCode);
 // (quantitative): the code's second character alone picks the family's view, so a
 // code of the other family or without a number gets the stem-only view, never an essay.
 BaseView* createSectionView(QChar family, const QString& typeCode, QWidget* parent = nullptr);
+// The family's view numbered by the code's second character when it is 1 to `last`,
+// otherwise the stem-only view.
+BaseView* createNumberedView(QChar family, const QString& typeCode, int last, QWidget* parent = nullptr);
