@@ -646,7 +646,14 @@ QString BankSource::resolveFigures(const QString& text, QStringList* missing) {
         }
         Figure& figure = m_figures[m_figureIndex.value(name)];
         figure.used = true;
-        result += QStringLiteral("<img src=\":/t/%1/%2.jpg\"/>").arg(figure.folder).arg(name);
+        const QString image = QStringLiteral("<img src=\":/t/%1/%2.jpg\"/>").arg(figure.folder).arg(name);
+        // A picture between paragraphs gets a paragraph of its own: left in the paragraph's block, it
+        // would give the text line before it the picture's height under a proportional line height.
+        const QString lineBefore = text.left(m.capturedStart()).section(QLatin1Char('\n'), -1).trimmed();
+        const QString lineAfter = text.mid(last).section(QLatin1Char('\n'), 0, 0).trimmed();
+        const bool betweenBlocks = (lineBefore.isEmpty() || lineBefore.endsWith(QLatin1String("</p>"))) &&
+                                   (lineAfter.isEmpty() || lineAfter.startsWith(QLatin1String("<p")));
+        result += betweenBlocks ? QStringLiteral("<p>") + image + QStringLiteral("</p>") : image;
     }
     return result + text.mid(last);
 }

@@ -62,6 +62,32 @@ private slots:
                  qPrintable(report));
     }
 
+    void pictureBetweenParagraphsIsAParagraph_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("shown");
+        const QString img = QStringLiteral("<img src=\":/t/200/f1.jpg\"/>");
+        QTest::newRow("after a paragraph")
+            << QStringLiteral("<p>See the table.</p>{figure f1}") << QStringLiteral("<p>See the table.</p><p>%1</p>").arg(img);
+        QTest::newRow("on a line of its own")
+            << QStringLiteral("\n    <p>See the table.</p>\n    {f1}\n    <p>Then?</p>")
+            << QStringLiteral("<p>See the table.</p>\n<p>%1</p>\n<p>Then?</p>").arg(img);
+        QTest::newRow("inside a line stays inline")
+            << QStringLiteral("See the table.<br/>{f1}") << QStringLiteral("See the table.<br/>%1").arg(img);
+        QTest::newRow("before a line break stays inline")
+            << QStringLiteral("{f1}<br/>Which is larger?") << QStringLiteral("%1<br/>Which is larger?").arg(img);
+    }
+    void pictureBetweenParagraphsIsAParagraph() {
+        QFETCH(QString, stem);
+        QFETCH(QString, shown);
+        BankSource bank;
+        bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
+        bank.addText(QStringLiteral("pool-0-MC.txt"),
+                     QStringLiteral("[pool 0 MC]\n[figure f1]\nkind: table\nrow: a | b\nrow: 1 | 2\n") +
+                         mc(stem, QStringLiteral("B")));
+        QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
+        QCOMPARE(bank.questions().at(0).question.stem, shown);
+    }
+
     void refusesFaults_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
