@@ -101,6 +101,7 @@ void ReviewQuestionInfo::initData() {
         showNotebookState(toggle, query.value(19).toInt() != 0, uncheckedText);
         setCellWidget(i, 9, toggle);
     }
+    fitRowHeights(this);
 }
 
 void ReviewQuestionInfo::actionAdd(bool) {
@@ -124,5 +125,7 @@ void ReviewQuestionInfo::resizeEvent(QResizeEvent* event) {
     const int widths[] = {w / 20, w / 5, w / 8, w / 8, w / 10, w / 10, w / 20, w / 10, w / 20, w / 10};
     for (int c = 0; c < 10; ++c)
         setColumnWidth(c, widths[c]);
+    // A narrow window wraps a long category instead of cutting it.
+    fitRowHeights(this);
     QTableWidget::resizeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -170,6 +171,15 @@ private slots:
         const QList<int> widths{40, 160, 100, 100, 80, 80, 40, 80, 40};
         for (int c = 0; c < widths.size(); ++c)
             QCOMPARE(table->columnWidth(c), widths[c]);
+
+        // A category too long for a narrow column takes a second line instead of being cut.
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = 'V6' WHERE q_id = ?"), {first});
+        page.refresh();
+        const int line = table->verticalHeader()->defaultSectionSize();
+        table->resize(700, 400);
+        QVERIFY(table->rowHeight(0) > line);
+        table->resize(1600, 400);
+        QCOMPARE(table->rowHeight(0), line);
     }
 
     void reviewStepsThroughItsList() {
@@ -218,6 +228,12 @@ private slots:
                                 << "";
         QTest::newRow("V3") << "V3"
                             << "Q3_ContentView";
+        QTest::newRow("V6 with a suffix") << "V6X"
+                                          << "Q6_ContentView";
+        QTest::newRow("M2 with a suffix") << "M2CC"
+                                          << "M2_ContentView";
+        QTest::newRow("V and a letter") << "VA1"
+                                        << "";
     }
     void reviewChoosesTheViewByTypeCode() {
         QFETCH(QString, code);

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -135,6 +136,16 @@ private slots:
         QCOMPARE(second.at(2).toInt(), 12);
     }
 
+    void aLongSectionScrollsWithEveryColumnInView() {
+        ResultInfo table;
+        table.resize(800, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initData(1, 26, 15);
+        QTRY_VERIFY(table.verticalScrollBar()->isVisible());
+        QTRY_VERIFY(table.columnViewportPosition(8) + table.columnWidth(8) <= table.viewport()->width());
+    }
+
     void rangesWithFewerRowsListOnlyThoseFound_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("count");
@@ -256,6 +267,13 @@ private slots:
         QCOMPARE(label(page, "quant"), QStringLiteral("0/0\tN/A"));
         QCOMPARE(label(page, "label_title"), QString());
         QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
+
+        // Showing the page again refills the table from the kept records, not the score lines.
+        records[1].q_y_ans = QStringLiteral("lucid");
+        page.reflash();
+        auto* table = page.findChild<ResultInfo*>();
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(label(page, "vt"), QStringLiteral("2/3\t66.7%"));
         page.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 2);
 
