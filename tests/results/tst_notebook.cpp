@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "GreTest.h"
 #include "MessageBox.h"
+#include "NoteWnd.h"
 #include "ReviewQuestionInfo.h"
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -211,6 +213,24 @@ private slots:
 
         button(page, "button_home")->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 3);
+    }
+
+    void reviewNoteToggleFollowsTheStoredNote() {
+        int ids[2] = {add(5, 14, QStringLiteral("V6"), 0), add(5, 15, QStringLiteral("M2"), 0)};
+        SingleSessonView page;
+        page.initBySetAndIndex(ids, 0, 2, 5);
+        QPushButton* note = button(page, "button_help");
+        note->click();
+        QVERIFY(!note->isChecked()); // no note stored yet
+        auto* editor = qobject_cast<NoteWnd*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        editor->findChild<QTextBrowser*>()->setPlainText(QStringLiteral("watch the units"));
+        editor->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn"))->click();
+        QVERIFY(note->isChecked());
+        button(page, "next")->click();
+        QVERIFY(!note->isChecked());
+        button(page, "back")->click();
+        QVERIFY(note->isChecked()); // read again from the bank
     }
 
     void reviewChoosesTheViewByTypeCode_data() {

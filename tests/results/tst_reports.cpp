@@ -55,6 +55,7 @@ class TestReports : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<FixtureBank> bank;
+    QStringList boxes;
 
     void answer(int qFrom, int qNo, const QVariant& answer) {
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
@@ -71,11 +72,14 @@ private slots:
     void initTestCase() {
         GreTest::initApp();
         qRegisterMetaType<int*>("int*");
-        MessageBox::setHandler(
-            [](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
+        MessageBox::setHandler([this](QMessageBox::Icon, const QString& title, const QString&) {
+            boxes << title;
+            return QMessageBox::Ok;
+        });
     }
     void init() {
         Database::release();
+        boxes.clear();
         bank = std::make_unique<FixtureBank>();
         bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
         bank->addFullMockTest(2, QStringLiteral("Mock Test 2"));
@@ -286,6 +290,14 @@ private slots:
         QTRY_COMPARE(box->geometry(), QRect(0, 0, 1000, 700));
     }
 
+    void anEmptyQuizGivesNoRowsAndNoFigures() {
+        Result2View page;
+        QMetaObject::invokeMethod(&page, "setQuestionTypeSet", Q_ARG(int, 0), Q_ARG(Question*, nullptr));
+        QCOMPARE(page.findChild<ResultInfo*>()->rowCount(), 0);
+        for (const char* name : {"total", "verbal", "quant", "vt", "vs", "vr", "mc", "ma", "ne", "qc", "di"})
+            QCOMPARE(label(page, name), QStringLiteral("0/0\tN/A"));
+    }
+
     void essayPageShowsCountsAndExports() {
         answer(1, 1, QStringLiteral("<p>It&#39;s mine</p><p>second   line</p>"));
         ResultWriting page;
@@ -306,10 +318,18 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("It's mine\nsecond   line"));
 
+        // A file that cannot be opened is reported and nothing is written.
+        const QString unreachable = dir.filePath(QStringLiteral("missing/essay.txt"));
+        answerFileDialog(unreachable);
+        page.exportText();
+        QCOMPARE(boxes, QStringList{QStringLiteral("打开文件失败！")});
+        QVERIFY(!QFile::exists(unreachable));
+
         const QString cancelled = dir.filePath(QStringLiteral("cancelled.txt"));
         answerFileDialog(QString());
         page.exportText();
         QVERIFY(!QFile::exists(cancelled));
+        QCOMPARE(boxes.size(), 1);
 
         // The toggle writes the essay question; the next test's load shows its sample.
         page.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
