@@ -123,9 +123,13 @@ void ReviewQuestionInfo::actionOpen() {
 void ReviewQuestionInfo::resizeEvent(QResizeEvent* event) {
     const int w = geometry().width();
     const int widths[] = {w / 20, w / 5, w / 8, w / 8, w / 10, w / 10, w / 20, w / 10, w / 20, w / 10};
-    for (int c = 0; c < 10; ++c)
+    bool changed = false;
+    for (int c = 0; c < 10; ++c) {
+        changed = changed || columnWidth(c) != widths[c];
         setColumnWidth(c, widths[c]);
+    }
     // A narrow window wraps a long category instead of cutting it.
-    fitRowHeights(this);
+    if (changed)
+        fitRowHeights(this);
     QTableWidget::resizeEvent(event);
 }
