@@ -13,7 +13,8 @@ using namespace TableButtons;
 ResultInfo::ResultInfo(QWidget* parent) : QTableWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A section of 15 rows may not fit a small window: its rows then scroll.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setStyleSheet(QStringLiteral("QTableWidget{background:white;}"));
     setUpTable(this,
                {QStringLiteral("No."), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
@@ -141,7 +142,9 @@ void ResultInfo::actionOpen() {
 }
 
 void ResultInfo::resizeEvent(QResizeEvent* event) {
-    const int w = geometry().width();
+    // Called for every resize of the viewport; a scroll bar takes its width from the columns.
+    const int barWidth = qMax(0, width() - 2 * frameWidth() - viewport()->width());
+    const int w = geometry().width() - barWidth;
     const int widths[] = {w / 20, w / 5, w / 10, 6 * w / 40, 6 * w / 40, w / 10, w / 10, w / 20, w / 10};
     for (int c = 0; c < 9; ++c)
         setColumnWidth(c, widths[c]);

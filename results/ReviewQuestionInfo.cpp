@@ -101,6 +101,7 @@ void ReviewQuestionInfo::initData() {
         showNotebookState(toggle, query.value(19).toInt() != 0, uncheckedText);
         setCellWidget(i, 9, toggle);
     }
+    fitRowHeights(this);
 }
 
 void ReviewQuestionInfo::actionAdd(bool) {
@@ -122,7 +123,13 @@ void ReviewQuestionInfo::actionOpen() {
 void ReviewQuestionInfo::resizeEvent(QResizeEvent* event) {
     const int w = geometry().width();
     const int widths[] = {w / 20, w / 5, w / 8, w / 8, w / 10, w / 10, w / 20, w / 10, w / 20, w / 10};
-    for (int c = 0; c < 10; ++c)
+    bool changed = false;
+    for (int c = 0; c < 10; ++c) {
+        changed = changed || columnWidth(c) != widths[c];
         setColumnWidth(c, widths[c]);
+    }
+    // A narrow window wraps a long category instead of cutting it.
+    if (changed)
+        fitRowHeights(this);
     QTableWidget::resizeEvent(event);
 }

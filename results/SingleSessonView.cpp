@@ -59,9 +59,11 @@ void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnP
     }
     const QString& code = question.typeCode;
     const bool scored = code.startsWith(QLatin1Char('V')) || code.startsWith(QLatin1Char('M'));
-    if (scored && !hasQuestionView(code))
+    // Only the first two characters choose a verbal or quantitative view.
+    const QString viewCode = scored ? code.left(2) : code;
+    if (scored && !hasQuestionView(viewCode))
         return;
-    contentView = createQuestionView(code);
+    contentView = createQuestionView(viewCode);
     contentView->setQuestion(shownQuestion);
     contentView->showAnswer(true);
     ui->verticalLayout->addWidget(contentView);

@@ -76,6 +76,16 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
     table->setHorizontalHeaderLabels(headers);
 }
 
+void fitRowHeights(QTableView* table) {
+    QHeaderView* rows = table->verticalHeader();
+    const int least = rows->defaultSectionSize();
+    for (int r = 0; r < rows->count(); ++r) {
+        table->resizeRowToContents(r);
+        if (table->rowHeight(r) < least)
+            table->setRowHeight(r, least);
+    }
+}
+
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred) {
     auto* item = new QTableWidgetItem(text);
     item->setFont(QFont(QStringLiteral("Times New Roman"), 16));

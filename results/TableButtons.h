@@ -6,6 +6,7 @@
 class QObject;
 class QPushButton;
 class QTableWidget;
+class QTableView;
 class QTableWidgetItem;
 
 // The row buttons and cells shared by the result, answer-log and notebook tables.
@@ -25,6 +26,9 @@ void storeCollect(int q_from, int q_no, bool collected);
 void storeCollectById(int q_id, bool collected);
 // Read-only, whole-row single selection, no row header, centred column headers.
 void setUpTable(QTableWidget* table, const QStringList& headers);
+
+// Rows at least of the default height, taller where a text needs a second line.
+void fitRowHeights(QTableView* table);
 
 // A text cell in "Times New Roman" 16 points.
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred);

@@ -2,12 +2,15 @@
 #include "Database.h"
 #include "GreTest.h"
 #include "MessageBox.h"
+#include "NoteWnd.h"
 #include "ReviewQuestionInfo.h"
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -170,6 +173,15 @@ private slots:
         const QList<int> widths{40, 160, 100, 100, 80, 80, 40, 80, 40};
         for (int c = 0; c < widths.size(); ++c)
             QCOMPARE(table->columnWidth(c), widths[c]);
+
+        // A category too long for a narrow column takes a second line instead of being cut.
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = 'V6' WHERE q_id = ?"), {first});
+        page.refresh();
+        const int line = table->verticalHeader()->defaultSectionSize();
+        table->resize(700, 400);
+        QVERIFY(table->rowHeight(0) > line);
+        table->resize(1600, 400);
+        QCOMPARE(table->rowHeight(0), line);
     }
 
     void reviewStepsThroughItsList() {
@@ -203,6 +215,24 @@ private slots:
         QCOMPARE(pages.takeLast().at(0).toInt(), 3);
     }
 
+    void reviewNoteToggleFollowsTheStoredNote() {
+        int ids[2] = {add(5, 14, QStringLiteral("V6"), 0), add(5, 15, QStringLiteral("M2"), 0)};
+        SingleSessonView page;
+        page.initBySetAndIndex(ids, 0, 2, 5);
+        QPushButton* note = button(page, "button_help");
+        note->click();
+        QVERIFY(!note->isChecked()); // no note stored yet
+        auto* editor = qobject_cast<NoteWnd*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        editor->findChild<QTextBrowser*>()->setPlainText(QStringLiteral("watch the units"));
+        editor->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn"))->click();
+        QVERIFY(note->isChecked());
+        button(page, "next")->click();
+        QVERIFY(!note->isChecked());
+        button(page, "back")->click();
+        QVERIFY(note->isChecked()); // read again from the bank
+    }
+
     void reviewChoosesTheViewByTypeCode_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("view"); // empty: none
@@ -218,6 +248,12 @@ private slots:
                                 << "";
         QTest::newRow("V3") << "V3"
                             << "Q3_ContentView";
+        QTest::newRow("V6 with a suffix") << "V6X"
+                                          << "Q6_ContentView";
+        QTest::newRow("M2 with a suffix") << "M2CC"
+                                          << "M2_ContentView";
+        QTest::newRow("V and a letter") << "VA1"
+                                        << "";
     }
     void reviewChoosesTheViewByTypeCode() {
         QFETCH(QString, code);

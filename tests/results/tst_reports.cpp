@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -54,6 +55,7 @@ class TestReports : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<FixtureBank> bank;
+    QStringList boxes;
 
     void answer(int qFrom, int qNo, const QVariant& answer) {
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
@@ -70,11 +72,14 @@ private slots:
     void initTestCase() {
         GreTest::initApp();
         qRegisterMetaType<int*>("int*");
-        MessageBox::setHandler(
-            [](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
+        MessageBox::setHandler([this](QMessageBox::Icon, const QString& title, const QString&) {
+            boxes << title;
+            return QMessageBox::Ok;
+        });
     }
     void init() {
         Database::release();
+        boxes.clear();
         bank = std::make_unique<FixtureBank>();
         bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
         bank->addFullMockTest(2, QStringLiteral("Mock Test 2"));
@@ -133,6 +138,16 @@ private slots:
         const QList<QVariant> second = review.at(1);
         QCOMPARE(second.at(1).toInt(), 2);
         QCOMPARE(second.at(2).toInt(), 12);
+    }
+
+    void aLongSectionScrollsWithEveryColumnInView() {
+        ResultInfo table;
+        table.resize(800, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initData(1, 26, 15);
+        QTRY_VERIFY(table.verticalScrollBar()->isVisible());
+        QTRY_VERIFY(table.columnViewportPosition(8) + table.columnWidth(8) <= table.viewport()->width());
     }
 
     void rangesWithFewerRowsListOnlyThoseFound_data() {
@@ -256,6 +271,13 @@ private slots:
         QCOMPARE(label(page, "quant"), QStringLiteral("0/0\tN/A"));
         QCOMPARE(label(page, "label_title"), QString());
         QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
+
+        // Showing the page again refills the table from the kept records, not the score lines.
+        records[1].q_y_ans = QStringLiteral("lucid");
+        page.reflash();
+        auto* table = page.findChild<ResultInfo*>();
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(label(page, "vt"), QStringLiteral("2/3\t66.7%"));
         page.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 2);
 
@@ -266,6 +288,14 @@ private slots:
         QTRY_COMPARE(box->geometry(), QRect(83, 0, 833, 500));
         page.resize(1000, 700);
         QTRY_COMPARE(box->geometry(), QRect(0, 0, 1000, 700));
+    }
+
+    void anEmptyQuizGivesNoRowsAndNoFigures() {
+        Result2View page;
+        QMetaObject::invokeMethod(&page, "setQuestionTypeSet", Q_ARG(int, 0), Q_ARG(Question*, nullptr));
+        QCOMPARE(page.findChild<ResultInfo*>()->rowCount(), 0);
+        for (const char* name : {"total", "verbal", "quant", "vt", "vs", "vr", "mc", "ma", "ne", "qc", "di"})
+            QCOMPARE(label(page, name), QStringLiteral("0/0\tN/A"));
     }
 
     void essayPageShowsCountsAndExports() {
@@ -288,10 +318,18 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("It's mine\nsecond   line"));
 
+        // A file that cannot be opened is reported and nothing is written.
+        const QString unreachable = dir.filePath(QStringLiteral("missing/essay.txt"));
+        answerFileDialog(unreachable);
+        page.exportText();
+        QCOMPARE(boxes, QStringList{QStringLiteral("打开文件失败！")});
+        QVERIFY(!QFile::exists(unreachable));
+
         const QString cancelled = dir.filePath(QStringLiteral("cancelled.txt"));
         answerFileDialog(QString());
         page.exportText();
         QVERIFY(!QFile::exists(cancelled));
+        QCOMPARE(boxes.size(), 1);
 
         // The toggle writes the essay question; the next test's load shows its sample.
         page.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();

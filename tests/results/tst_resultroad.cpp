@@ -1,0 +1,115 @@
+#include "BaseView.h"
+#include "Database.h"
+#include "GreTest.h"
+#include "MainMenu.h"
+#include "MessageBox.h"
+#include "MockTestView.h"
+#include "ResultInfo.h"
+#include "ReviewQuestionInfo.h"
+#include "SingleSessonView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+QPushButton* button(QWidget* page, const char* name) {
+    return page->findChild<QPushButton*>(QLatin1String(name));
+}
+
+QPushButton* cellButton(QTableWidget* table, int row, int column) {
+    return qobject_cast<QPushButton*>(table->cellWidget(row, column));
+}
+
+} // namespace
+
+// The road of a report through the main window: report, review, back, notebook.
+class TestResultRoad : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<FixtureBank> bank;
+
+    void setAnswer(int qNo, const QString& answer) {
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = 1 AND q_no = ?"),
+                   {answer, qNo});
+    }
+    int collectOf(int qNo) {
+        return bank
+            ->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = ?"), {qNo})
+            .toInt();
+    }
+
+private slots:
+    void initTestCase() {
+        GreTest::initApp();
+        MessageBox::setHandler([](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
+    }
+    void init() {
+        Database::release();
+        bank = std::make_unique<FixtureBank>();
+        bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
+    }
+    void cleanup() {
+        bank.reset();
+        Database::release();
+    }
+
+    void reportReviewAndNotebook() {
+        setAnswer(26, QStringLiteral("B"));
+        MainMenu window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStackedWidget* stack = window.pageStack();
+        QWidget* report = stack->widget(5);
+        auto* list = qobject_cast<MockTestView*>(stack->widget(1));
+        QVERIFY(QMetaObject::invokeMethod(list, "goToResultById", Q_ARG(int, 1)));
+        QCOMPARE(stack->currentIndex(), 5);
+        auto* verbal = report->findChild<QLabel*>(QStringLiteral("verbal"));
+        QCOMPARE(verbal->text(), QStringLiteral("131"));
+
+        // An answer stored meanwhile shows in the refilled table, not in the score lines.
+        button(report, "button_type_3")->click();
+        auto* sections = report->findChild<QStackedWidget*>();
+        auto* table = qobject_cast<ResultInfo*>(sections->currentWidget());
+        setAnswer(27, QStringLiteral("B"));
+        window.setCurrentIndex(5);
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(verbal->text(), QStringLiteral("131"));
+
+        // Row 3 of "4-Verbal" is question 29; the review returns to the same section.
+        QApplication::processEvents();
+        cellButton(table, 3, 6)->click();
+        QCOMPARE(stack->currentIndex(), 6);
+        auto* review = qobject_cast<SingleSessonView*>(stack->widget(6));
+        QVERIFY(review->shownView());
+        QVERIFY(button(review, "back")->isEnabled());
+        button(review, "button_collect")->click();
+        QCOMPARE(collectOf(29), 1);
+        button(review, "button_home")->click();
+        QCOMPARE(stack->currentIndex(), 5);
+        QCOMPARE(sections->currentWidget(), table);
+        QApplication::processEvents();
+        QCOMPARE(cellButton(table, 3, 8)->text(), QStringLiteral("移出错题本"));
+        QCOMPARE(verbal->text(), QStringLiteral("131"));
+
+        // The notebook lists it; taken out during a review from there, it is gone on return.
+        window.setCurrentIndex(3);
+        auto* notebook = stack->widget(3)->findChild<ReviewQuestionInfo*>();
+        QCOMPARE(notebook->rowsLoaded(), 1);
+        QCOMPARE(notebook->item(0, 0)->text(), QStringLiteral("29"));
+        QApplication::processEvents();
+        cellButton(notebook, 0, 7)->click();
+        QCOMPARE(stack->currentIndex(), 6);
+        button(review, "button_collect")->click();
+        QCOMPARE(collectOf(29), 0);
+        button(review, "button_home")->click();
+        QCOMPARE(stack->currentIndex(), 3);
+        QCOMPARE(notebook->rowsLoaded(), 0);
+    }
+};
+
+QTEST_MAIN(TestResultRoad)
+#include "tst_resultroad.moc"
