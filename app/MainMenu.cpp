@@ -58,8 +58,9 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu)
     for (QWidget* page : QList<QWidget*>{m_questionTypeView, m_resultView, m_result2View, m_reviewQuestionView})
         connectChecked(page, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), m_singleSessonView,
                        SLOT(initBySetAndIndex(int*, int, int, int)));
-    // A test on screen stores its answer, essay and seconds before the bank closes.
+    // A test or quiz on screen stores its answer (and a test its essay and seconds) before the bank closes.
     connectChecked(this, SIGNAL(aboutToClose()), m_mockTestMainView, SLOT(storeProgress()));
+    connectChecked(this, SIGNAL(aboutToClose()), m_questionTypeMainView, SLOT(storeProgress()));
 
     auto* update = new UpdateDialog(this);
     update->checkUpdate(QStringLiteral(SOFTWARE_TYPE));

@@ -85,6 +85,11 @@ void MathTypeView::saveCurrentAnswer() {
     session.saveAnswer(shownAnswer());
 }
 
+void MathTypeView::storeProgress() {
+    if (session.confirmExit(true, shownAnswer()))
+        stopTimer();
+}
+
 void MathTypeView::actionNext() {
     const QuizSession::Move move = session.next(shownAnswer());
     if (move == QuizSession::Move::Ignored)

@@ -26,6 +26,8 @@ public:
 
     void initContent();
     void saveCurrentAnswer();
+    // Ends a running quiz as a confirmed exit does, without leaving the page.
+    void storeProgress();
     void updateSectionTitle(const Question& question);
     // The quiz of a selection drawn along a given walk (loadSet draws a random one).
     void loadQuiz(int* set, int type, QuizGenerator::Walk walk);

@@ -70,6 +70,11 @@ void QuestionTypeMainView::setQuestionTypeId(int from, int group) {
     groupNo = group;
 }
 
+void QuestionTypeMainView::storeProgress() {
+    if (quiz)
+        quiz->storeProgress();
+}
+
 void QuestionTypeMainView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ReportFrame::placeContentBox(ui->mainwidget, event->size());

@@ -33,6 +33,8 @@ public slots:
     void setResultSetData(int total, Question* q);
     void setCurrentIndex(int index);
     void setQuestionTypeId(int from, int group);
+    // The window is closing: a running quiz logs the shown answer as a confirmed exit would.
+    void storeProgress();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

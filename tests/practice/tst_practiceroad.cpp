@@ -52,6 +52,42 @@ private slots:
         // The unanswered filter now offers the question that was not answered and the one never drawn.
         QCOMPARE(setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->count(), 3);
     }
+
+    void closingTheWindowLogsTheShownAnswer_data() {
+        QTest::addColumn<bool>("closeEvent");
+        QTest::newRow("closed") << true;
+        QTest::newRow("destroyed") << false;
+    }
+    void closingTheWindowLogsTheShownAnswer() {
+        QFETCH(bool, closeEvent);
+        ViewTestKit::OpenBank bank;
+        for (int i = 0; i < 3; ++i)
+            addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("B"), QString());
+        int shownId = 0;
+        {
+            MainMenu window;
+            window.show();
+            window.setCurrentIndex(2);
+            auto* setup = qobject_cast<QuestionTypeView*>(window.pageStack()->widget(2));
+            setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(2);
+            setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
+            MathTypeView* quiz = qobject_cast<QuestionTypeMainView*>(window.pageStack()->widget(7))->quizPage();
+            quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
+            ViewTestKit::optionButtons(quiz->currentView()).at(2)->click();
+            shownId = quiz->quiz().record(1).q_id;
+            if (closeEvent)
+                QVERIFY(window.close());
+        }
+        QCOMPARE(bank.rows().value(QStringLiteral("SELECT count(*) FROM TQB_RECORD_INFO")).toInt(), 2);
+        QCOMPARE(bank.rows()
+                     .value(QStringLiteral("SELECT q_answer FROM TQB_RECORD_INFO WHERE q_id = ?"), {shownId})
+                     .toString(),
+                 QStringLiteral("C"));
+        QCOMPARE(bank.rows()
+                     .value(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO WHERE q_id = ?"), {shownId})
+                     .toString(),
+                 QStringLiteral("C"));
+    }
 };
 
 QTEST_MAIN(TestPracticeRoad)
