@@ -154,14 +154,10 @@ private slots:
     }
 
     void advertPageHelpAndHome() {
-        QStringList boxes;
-        MessageBox::setHandler([&](QMessageBox::Icon, const QString& title, const QString& text) {
-            boxes << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
+        GreTest::Boxes boxes(QMessageBox::Ok);
         m_window->setCurrentIndex(9);
         QTest::mouseClick(child(advertPage(), "button_help"), Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{QStringLiteral(
+        QCOMPARE(boxes.shown, QStringList{QStringLiteral(
                             "Help|Please contact with our customer service if you meet any problem.")});
         QCOMPARE(current(), 9);
         QTest::mouseClick(child(advertPage(), "button_home"), Qt::LeftButton);

@@ -18,23 +18,33 @@ using namespace PracticeFixtures;
 // The road of a quiz through the main window: set-up, quiz, report, back to the set-up.
 class TestPracticeRoad : public QObject {
     Q_OBJECT
+
+    static void addThreeQuestions(FixtureBank& rows) {
+        for (int i = 0; i < 3; ++i)
+            addPractice(rows, 1200, QStringLiteral("M1"), QStringLiteral("B"), QString());
+    }
+    // A quiz of two multiple-choice questions, started from the set-up page.
+    static MathTypeView* startQuiz(MainMenu& window) {
+        window.show();
+        window.setCurrentIndex(2);
+        auto* setup = qobject_cast<QuestionTypeView*>(window.pageStack()->widget(2));
+        setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(2);
+        setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
+        return qobject_cast<QuestionTypeMainView*>(window.pageStack()->widget(7))->quizPage();
+    }
+
 private slots:
     void initTestCase() { GreTest::initApp(); }
 
     void quizRunsFromSetUpToReport() {
         ViewTestKit::OpenBank bank;
-        for (int i = 0; i < 3; ++i)
-            addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("B"), QString());
+        addThreeQuestions(bank.rows());
         MainMenu window;
-        window.show();
+        MathTypeView* quiz = startQuiz(window);
         QStackedWidget* stack = window.pageStack();
-        window.setCurrentIndex(2);
         auto* setup = qobject_cast<QuestionTypeView*>(stack->widget(2));
-        setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(2);
-        setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
         QCOMPARE(stack->currentIndex(), 7);
 
-        MathTypeView* quiz = qobject_cast<QuestionTypeMainView*>(stack->widget(7))->quizPage();
         QCOMPARE(quiz->quiz().count(), 2);
         ViewTestKit::optionButtons(quiz->currentView()).at(1)->click();
         quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
@@ -61,17 +71,11 @@ private slots:
     void closingTheWindowLogsTheShownAnswer() {
         QFETCH(bool, closeEvent);
         ViewTestKit::OpenBank bank;
-        for (int i = 0; i < 3; ++i)
-            addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("B"), QString());
+        addThreeQuestions(bank.rows());
         int shownId = 0;
         {
             MainMenu window;
-            window.show();
-            window.setCurrentIndex(2);
-            auto* setup = qobject_cast<QuestionTypeView*>(window.pageStack()->widget(2));
-            setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(2);
-            setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
-            MathTypeView* quiz = qobject_cast<QuestionTypeMainView*>(window.pageStack()->widget(7))->quizPage();
+            MathTypeView* quiz = startQuiz(window);
             quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
             ViewTestKit::optionButtons(quiz->currentView()).at(2)->click();
             shownId = quiz->quiz().record(1).q_id;

@@ -1,4 +1,3 @@
-#include "MessageBox.h"
 #include "PracticeFixtures.h"
 #include "QuestionTypeView.h"
 #include "QuizGenerator.h"
@@ -63,16 +62,7 @@ struct SetupPage {
     int sentPool = -1;
 };
 
-struct Boxes {
-    explicit Boxes(QMessageBox::StandardButton reply = QMessageBox::Yes) {
-        MessageBox::setHandler([this, reply](QMessageBox::Icon, const QString& title, const QString& text) {
-            shown << title + QLatin1Char('|') + text;
-            return reply;
-        });
-    }
-    ~Boxes() { MessageBox::setHandler({}); }
-    QStringList shown;
-};
+using GreTest::Boxes;
 } // namespace
 
 class TestPracticeSetup : public QObject {

@@ -1,7 +1,6 @@
 #include "BaseView.h"
 #include "Database.h"
 #include "GreTest.h"
-#include "MessageBox.h"
 #include "NoteWnd.h"
 #include "ReviewQuestionInfo.h"
 #include "ReviewQuestionView.h"
@@ -29,7 +28,7 @@ class TestNotebook : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<FixtureBank> bank;
-    QStringList boxes;
+    std::unique_ptr<GreTest::Boxes> boxes;
 
     int add(int qFrom, int qNo, const QString& type, int collect, const QString& answer = QString(),
             const QString& key = QStringLiteral("B")) {
@@ -53,19 +52,16 @@ private slots:
     void initTestCase() {
         GreTest::initApp();
         qRegisterMetaType<int*>("int*");
-        MessageBox::setHandler([this](QMessageBox::Icon, const QString& title, const QString&) {
-            boxes << title;
-            return QMessageBox::Ok;
-        });
     }
     void init() {
         Database::release();
-        boxes.clear();
+        boxes = std::make_unique<GreTest::Boxes>(QMessageBox::Ok);
         bank = std::make_unique<FixtureBank>();
         bank->addMockTest(5, QStringLiteral("Mock Test 5"));
         Database::instance();
     }
     void cleanup() {
+        boxes.reset();
         bank.reset();
         Database::release();
     }
@@ -165,7 +161,7 @@ private slots:
         QCOMPARE(table->rowsLoaded(), 2);
 
         button(page, "button_help")->click();
-        QCOMPARE(boxes, QStringList{QStringLiteral("Help")});
+        QCOMPARE(boxes->titles(), QStringList{QStringLiteral("Help")});
         button(page, "button_home")->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 0);
 

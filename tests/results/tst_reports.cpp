@@ -1,6 +1,5 @@
 #include "Database.h"
 #include "GreTest.h"
-#include "MessageBox.h"
 #include "QuestionStore.h"
 #include "Result2View.h"
 #include "ResultInfo.h"
@@ -55,7 +54,7 @@ class TestReports : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<FixtureBank> bank;
-    QStringList boxes;
+    std::unique_ptr<GreTest::Boxes> boxes;
 
     void answer(int qFrom, int qNo, const QVariant& answer) {
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
@@ -72,20 +71,17 @@ private slots:
     void initTestCase() {
         GreTest::initApp();
         qRegisterMetaType<int*>("int*");
-        MessageBox::setHandler([this](QMessageBox::Icon, const QString& title, const QString&) {
-            boxes << title;
-            return QMessageBox::Ok;
-        });
     }
     void init() {
         Database::release();
-        boxes.clear();
+        boxes = std::make_unique<GreTest::Boxes>(QMessageBox::Ok);
         bank = std::make_unique<FixtureBank>();
         bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
         bank->addFullMockTest(2, QStringLiteral("Mock Test 2"));
         Database::instance();
     }
     void cleanup() {
+        boxes.reset();
         bank.reset();
         Database::release();
     }
@@ -322,14 +318,14 @@ private slots:
         const QString unreachable = dir.filePath(QStringLiteral("missing/essay.txt"));
         answerFileDialog(unreachable);
         page.exportText();
-        QCOMPARE(boxes, QStringList{QStringLiteral("打开文件失败！")});
+        QCOMPARE(boxes->titles(), QStringList{QStringLiteral("打开文件失败！")});
         QVERIFY(!QFile::exists(unreachable));
 
         const QString cancelled = dir.filePath(QStringLiteral("cancelled.txt"));
         answerFileDialog(QString());
         page.exportText();
         QVERIFY(!QFile::exists(cancelled));
-        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes->shown.size(), 1);
 
         // The toggle writes the essay question; the next test's load shows its sample.
         page.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();

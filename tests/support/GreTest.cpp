@@ -5,6 +5,7 @@
 #include "BankSchema.h"
 #include "CipherFile.h"
 #include "Database.h"
+#include "MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,27 @@ QString sourceDir()
 QString buildDir()
 {
     return qEnvironmentVariable("GRE_BUILD_DIR");
+}
+
+Boxes::Boxes(QMessageBox::StandardButton reply)
+{
+    MessageBox::setHandler([this, reply](QMessageBox::Icon, const QString& title, const QString& text) {
+        shown << title + QLatin1Char('|') + text;
+        return reply;
+    });
+}
+
+Boxes::~Boxes()
+{
+    MessageBox::setHandler({});
+}
+
+QStringList Boxes::titles() const
+{
+    QStringList result;
+    for (const QString& box : shown)
+        result << box.section(QLatin1Char('|'), 0, 0);
+    return result;
 }
 
 } // namespace GreTest

@@ -2,7 +2,9 @@
 
 #include "Common.h"
 
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
@@ -16,6 +18,14 @@ void initApp();
 // The repository and build folders (set by the test helper of CMake).
 QString sourceDir();
 QString buildDir();
+
+// Answers every message box with `reply` while it lives, recording "title|text" of each.
+struct Boxes {
+    explicit Boxes(QMessageBox::StandardButton reply = QMessageBox::Yes);
+    ~Boxes();
+    QStringList titles() const;
+    QStringList shown;
+};
 
 } // namespace GreTest
 
