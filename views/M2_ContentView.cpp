@@ -20,7 +20,7 @@ void M2_ContentView::setQuestion(Question question) {
 }
 
 void M2_ContentView::initContent() {
-    answerEdit = ViewParts::newAnswerEdit(question);
+    answerEdit = ViewParts::newAnswerEdit(question, this);
     auto* entry = new QHBoxLayout;
     entry->addStretch();
     if (question.tips.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "ViewParts.h"
 
 #include "AnswerView.h"
+#include "BaseView.h"
 #include "PictureFit.h"
 
 #include <QButtonGroup>
@@ -93,6 +94,8 @@ QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const O
         button->setChecked(AnswerText::choosesOption(question.q_y_ans, i));
         group->addButton(button, i);
     }
+    if (auto* view = qobject_cast<BaseView*>(owner))
+        QObject::connect(group, &QButtonGroup::idClicked, view, &BaseView::answerChanged);
     form->setSpacing(style.spacing);
     return group;
 }
@@ -156,8 +159,9 @@ void showPanel(AnswerView* panel, bool show) {
         panel->setVisible(show);
 }
 
-QLineEdit* newAnswerEdit(Question& question) {
+QLineEdit* newAnswerEdit(Question& question, BaseView* view) {
     auto* edit = new QLineEdit;
+    QObject::connect(edit, &QLineEdit::textEdited, view, &BaseView::answerChanged);
     edit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     edit->setMinimumWidth(100);
     edit->setFont(questionFont());

@@ -7,6 +7,7 @@
 #include <QString>
 
 class AnswerView;
+class BaseView;
 class QBoxLayout;
 class QButtonGroup;
 class QFormLayout;
@@ -85,7 +86,7 @@ QLabel* newCentredStem(const Question& question);
 AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation);
 // The entry box of a typed answer, starting with the stored answer as it is shown,
 // which also becomes the record's stored answer for the panel.
-QLineEdit* newAnswerEdit(Question& question);
+QLineEdit* newAnswerEdit(Question& question, BaseView* view);
 // The typed-entry question part: the entry row below the stem, the panel by the
 // accepted answers.
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
