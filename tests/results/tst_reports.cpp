@@ -199,7 +199,7 @@ private slots:
     void scaledScores() {
         const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156},
                                              {23, 167, 160}, {24, 168, 164}, {26, 170, 168},
-                                             {27, 170, 170}, {28, 0, 0},     {-1, 0, 0}};
+                                             {27, 170, 170}, {28, 170, 170}, {54, 170, 170}, {-1, 0, 0}};
         for (const auto& [right, verbal, quant] : rows) {
             QCOMPARE(ResultView::verbalScore(right), verbal);
             QCOMPARE(ResultView::quantScore(right), quant);
