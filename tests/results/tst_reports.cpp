@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(listed, loaded);
     }
 
+    void bankTableFlagsTheQuestionOfTheClickedRow() {
+        // q_no 4 is missing and the rows are stored out of order.
+        for (int no : {5, 2, 3})
+            bank->addQuestion(7, no, QStringLiteral("M1"), QStringLiteral("Stem"), {QStringLiteral("one")},
+                              QStringLiteral("K%1").arg(no));
+        ResultInfo table;
+        table.resize(800, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initData(7, 2, 4);
+        QApplication::processEvents();
+        QCOMPARE(table.rowsLoaded(), 3);
+        QCOMPARE(cellText(table, 0, 3), QStringLiteral("K2"));
+        QCOMPARE(cellText(table, 2, 3), QStringLiteral("K5"));
+        cellButton(table, 2, 8)->click();
+        QCOMPARE(collectOf(7, 5), 1);
+        QCOMPARE(collectOf(7, 3), 0);
+        QCOMPARE(bank->value(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE collect = 1")).toInt(), 1);
+        cellButton(table, 2, 8)->click();
+        QCOMPARE(collectOf(7, 5), 0);
+    }
+
     void quizTableRewritesTheRecordsAndUsesTheirKeys() {
         Question records[3] = {QuestionStore::loadByNo(1, 14), QuestionStore::loadByNo(1, 15),
                                QuestionStore::loadByNo(1, 16)};
