@@ -168,9 +168,10 @@ QLineEdit* newAnswerEdit(Question& question) {
 
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
                            const QuestionBox& box) {
-    return fillQuestionArea(area, stem, entryRow, box,
-                            AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
-                            question.explanation);
+    return fillQuestionArea(
+        area, stem, entryRow, box,
+        AnswerText::acceptedAlternatives(question.typeCode, question.q_ans, question.q_y_ans),
+        question.explanation);
 }
 
 AnswerText::PanelTexts storedPanelTexts(const Question& question) {

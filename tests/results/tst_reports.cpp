@@ -167,6 +167,22 @@ private slots:
         QCOMPARE(listed, loaded);
     }
 
+    void numericEntryIsCountedByValue() {
+        const int first = bank->addQuestion(7, 1, QStringLiteral("M2"), QStringLiteral("Stem"), {},
+                                            QStringLiteral("13/14"));
+        const int second =
+            bank->addQuestion(7, 2, QStringLiteral("M2"), QStringLiteral("Stem"), {}, QStringLiteral("12.5"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '26/28' WHERE q_id = ?"), {first});
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '12.49' WHERE q_id = ?"), {second});
+        ResultInfo table;
+        table.initData(7, 1, 2);
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
+        QCOMPARE(cellColour(table, 0, 4), QStringLiteral("#097a00"));
+        QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
+        QCOMPARE(table.getScore()[int(QuestionCategory::NE)], 1);
+        QCOMPARE(table.getTotal()[int(QuestionCategory::NE)], 2);
+    }
+
     void bankTableFlagsTheQuestionOfTheClickedRow() {
         // q_no 4 is missing and the rows are stored out of order.
         for (int no : {5, 2, 3})
