@@ -3,6 +3,7 @@
 #include "AnswerView.h"
 #include "PictureFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 
 namespace ViewParts {
 
@@ -56,6 +58,32 @@ void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser
     else
         browser->setText(text);
     PictureFit::keepFitted(browser);
+}
+
+void showDataPassageAbove(const Question& question, QScrollArea* area) {
+    auto* column = area->widget() ? qobject_cast<QVBoxLayout*>(area->widget()->layout()) : nullptr;
+    if (question.passageId == 0 || !column)
+        return;
+    auto* banner = new QLabel;
+    banner->setObjectName(QStringLiteral("p_tip"));
+    banner->setFont(QFont(QStringLiteral("Calibri"), 14));
+    banner->setStyleSheet(QStringLiteral("background-color:#000080;color:white;"));
+    banner->setWordWrap(true);
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("text_question"));
+    browser->setFont(QFont(QStringLiteral("Calibri"), 18));
+    browser->setStyleSheet(QStringLiteral("color:black;"));
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showPassage(question, banner, browser, false);
+    // The page scrolls as a whole, so the passage takes the height of its text at every width.
+    const auto fitHeight = [browser](const QSizeF& size) {
+        browser->setFixedHeight(qCeil(size.height()) + 2 * browser->frameWidth());
+    };
+    QObject::connect(browser->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     browser, fitHeight);
+    fitHeight(browser->document()->size());
+    column->insertWidget(0, banner);
+    column->insertWidget(1, browser);
 }
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
