@@ -4,6 +4,7 @@
 #include "BaseView.h"
 #include "PictureFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,6 +17,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 
 namespace ViewParts {
 
@@ -57,6 +59,32 @@ void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser
     else
         browser->setText(text);
     PictureFit::keepFitted(browser);
+}
+
+void showDataPassageAbove(const Question& question, QScrollArea* area) {
+    auto* column = area->widget() ? qobject_cast<QVBoxLayout*>(area->widget()->layout()) : nullptr;
+    if (question.passageId == 0 || !column)
+        return;
+    auto* banner = new QLabel;
+    banner->setObjectName(QStringLiteral("p_tip"));
+    banner->setFont(QFont(QStringLiteral("Calibri"), 14));
+    banner->setStyleSheet(QStringLiteral("background-color:#000080;color:white;"));
+    banner->setWordWrap(true);
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("text_question"));
+    browser->setFont(QFont(QStringLiteral("Calibri"), 18));
+    browser->setStyleSheet(QStringLiteral("color:black;"));
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showPassage(question, banner, browser, false);
+    // The page scrolls as a whole, so the passage takes the height of its text at every width.
+    const auto fitHeight = [browser](const QSizeF& size) {
+        browser->setFixedHeight(qCeil(size.height()) + 2 * browser->frameWidth());
+    };
+    QObject::connect(browser->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     browser, fitHeight);
+    fitHeight(browser->document()->size());
+    column->insertWidget(0, banner);
+    column->insertWidget(1, browser);
 }
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
@@ -172,9 +200,10 @@ QLineEdit* newAnswerEdit(Question& question, BaseView* view) {
 
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
                            const QuestionBox& box) {
-    return fillQuestionArea(area, stem, entryRow, box,
-                            AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
-                            question.explanation);
+    return fillQuestionArea(
+        area, stem, entryRow, box,
+        AnswerText::acceptedAlternatives(question.typeCode, question.q_ans, question.q_y_ans),
+        question.explanation);
 }
 
 AnswerText::PanelTexts storedPanelTexts(const Question& question) {

@@ -34,6 +34,9 @@ QString showPassageBanner(const Question& question, QLabel* banner);
 // Shows the banner and the passage, in the passage frame or as stored (rich text when it
 // looks like markup), its pictures fitted to the browser's width.
 void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed = true);
+// For a question with a data passage: its banner and the passage as stored above the page
+// that fillQuestionArea put into the area, as tall as its text; nothing without one.
+void showDataPassageAbove(const Question& question, QScrollArea* area);
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
 
