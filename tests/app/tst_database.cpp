@@ -31,13 +31,6 @@ private:
         return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
                                               : QByteArray();
     }
-    static QFileDevice::Permissions modeOf(const QString& path)
-    {
-        return QFileInfo(path).permissions() &
-               (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                QFileDevice::WriteOther | QFileDevice::ExeOther);
-    }
     QStringList folderEntries() const
     {
         return QDir(Database::bankFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -179,12 +172,12 @@ private slots:
 
         if (QFile::exists(bankPath())) {
             QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
-            QCOMPARE(modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QVERIFY(Database::instance()->isOpen());
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
-        QCOMPARE(modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
     }
 

@@ -16,6 +16,7 @@ namespace GreTest {
 
 void initApp()
 {
+    AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         AppSetup::installFonts();
@@ -29,6 +30,14 @@ QString sourceDir()
 QString buildDir()
 {
     return qEnvironmentVariable("GRE_BUILD_DIR");
+}
+
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+            QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+            QFileDevice::ExeOther);
 }
 
 Boxes::Boxes(QMessageBox::StandardButton reply)
