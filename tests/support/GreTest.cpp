@@ -16,7 +16,6 @@ namespace GreTest {
 
 void initApp()
 {
-    AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         AppSetup::installFonts();
