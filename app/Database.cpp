@@ -13,8 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cstdlib>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 static Database* s_instance = nullptr;
 // Whether the student has already been told that saving does not work in this run.
@@ -27,13 +29,42 @@ const QFileDevice::Permissions OwnerFolder = OwnerFile | QFileDevice::ExeOwner;
 // A copy on its way to the bank's name; a killed start leaves one behind.
 const QString CopySuffix = QStringLiteral(".copy-");
 
+// The bytes reach the disk before the bank's name is given to them.
+bool syncFile(QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return file.flush() && ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
 void syncFolder(const QString& folder)
 {
+#ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+// Replaces the target in one step where the system can.
+bool renameOver(QTemporaryFile& file, const QString& target)
+{
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+#else
+    file.close();
+    QFile::remove(target);
+    return file.rename(target);
+#endif
 }
 
 // Writes the source to a temporary file beside the target, owner-only from its first byte,
@@ -54,16 +85,13 @@ bool copyWhole(const QString& source, const QString& target)
         if (out.write(chunk) != chunk.size())
             return false;
     }
-    if (in.error() != QFileDevice::NoError || !in.atEnd() || !out.flush() || ::fsync(out.handle()) != 0)
+    if (in.error() != QFileDevice::NoError || !in.atEnd() || !syncFile(out) || !renameOver(out, target))
         return false;
-    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    out.setAutoRemove(false);
     syncFolder(QFileInfo(target).absolutePath());
     return true;
 }
 
-// The folders of the program's data hold the bank and its password-protected work: only
+// The folders of the program's data hold the student's bank and work: only
 // the student may enter them.
 void makeOwnerOnlyFolders(const QString& folder)
 {
