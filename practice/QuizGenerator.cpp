@@ -12,7 +12,7 @@ using namespace PracticeSelection;
 namespace QuizGenerator {
 
 Walk randomWalk() {
-    QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator random(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
     Walk walk;
     // Kept well inside int so that start plus offsets cannot overflow.
     walk.start = random.bounded(1 << 30);
