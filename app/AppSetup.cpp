@@ -1,7 +1,7 @@
 #include "AppSetup.h"
 
-#include "Common.h"
-#include "SqlCipherDriver.h"
+#include "Database.h"
+#include "MessageBox.h"
 
 #include <QDir>
 #include <QFont>
@@ -10,22 +10,18 @@
 #include <QtGlobal>
 #include <cstdio>
 
-static void initGreResources()
-{
-    Q_INIT_RESOURCE(gre);
-}
-
 namespace AppSetup {
-
-void initResources()
-{
-    initGreResources();
-}
 
 void registerDriver()
 {
-    initResources();
-    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
+    Database::registerDriver();
+    showDatabaseFailures();
+}
+
+void showDatabaseFailures()
+{
+    Database::setFailureReporter(
+        [](const QString& title, const QString& text) { MessageBox::critical(nullptr, title, text); });
 }
 
 void installFonts()

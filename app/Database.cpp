@@ -1,14 +1,46 @@
 #include "Database.h"
 
 #include "AppConfig.h"
-#include "MessageBox.h"
+#include "SqlCipherDriver.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <cstdlib>
 
 static Database* s_instance = nullptr;
+
+static Database::FailureReporter& failureReporter()
+{
+    static Database::FailureReporter reporter;
+    return reporter;
+}
+
+static void reportFailure(const QString& title, const QString& text)
+{
+    if (failureReporter())
+        failureReporter()(title, text);
+    else
+        qCritical("%s: %s", qPrintable(title), qPrintable(text));
+}
+
+// Outside any namespace and function, as Q_INIT_RESOURCE needs.
+static void initGreResources()
+{
+    Q_INIT_RESOURCE(gre);
+}
+
+void Database::registerDriver()
+{
+    initGreResources();
+    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
+}
+
+void Database::setFailureReporter(FailureReporter reporter)
+{
+    failureReporter() = std::move(reporter);
+}
 
 Database* Database::instance()
 {
@@ -26,7 +58,7 @@ void Database::release()
 Database::Database()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME))) {
-        MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
+        reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
         std::exit(1);
     }
     open();
@@ -81,7 +113,7 @@ bool Database::open()
     m_db.setDatabaseName(path);
     m_db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
     if (!m_db.open()) {
-        MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
+        reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
         return false;
     }
     return m_db.isOpen();

@@ -3,11 +3,21 @@
 #include "Common.h"
 
 #include <QSqlDatabase>
+#include <functional>
 
 // Owner of the single default connection to the per-user copy of the bank.
 class Database
 {
 public:
+    // How a bank that cannot open reaches the student; the widgets show a box.
+    using FailureReporter = std::function<void(const QString& title, const QString& text)>;
+
+    // Makes the packed resources (the shipped bank among them) visible and registers the
+    // bank's SQL driver under DRIVER_NAME.
+    static void registerDriver();
+    // An empty reporter writes to the log.
+    static void setFailureReporter(FailureReporter reporter);
+
     static Database* instance();
     static void release();
 

@@ -1,3 +1,4 @@
+#include "AppSetup.h"
 #include "Database.h"
 #include "GreTest.h"
 #include "MessageBox.h"
@@ -131,6 +132,7 @@ static int runWithoutDriver(int argc, char* argv[])
         std::fflush(stdout);
         return QMessageBox::Ok;
     });
+    AppSetup::showDatabaseFailures();
     Database::instance();
     QWidget window;
     window.show();
