@@ -10,10 +10,21 @@
 #include <QtGlobal>
 #include <cstdio>
 
+static void initGreResources()
+{
+    Q_INIT_RESOURCE(gre);
+}
+
 namespace AppSetup {
+
+void initResources()
+{
+    initGreResources();
+}
 
 void registerDriver()
 {
+    initResources();
     Database::registerDriver();
     showDatabaseFailures();
 }

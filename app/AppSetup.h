@@ -5,6 +5,9 @@ namespace AppSetup {
 
 // Registers the bank's SQL driver and shows the bank's failures in boxes.
 void registerDriver();
+// Makes the packed resources (bank, font, pictures) visible; the archive that holds
+// them would otherwise be dropped by the linker.
+void initResources();
 // A bank that cannot open shows a box.
 void showDatabaseFailures();
 // Registers the shipped font and maps the families the forms name to free ones.

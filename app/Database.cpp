@@ -25,15 +25,8 @@ static void reportFailure(const QString& title, const QString& text)
         qCritical("%s: %s", qPrintable(title), qPrintable(text));
 }
 
-// Outside any namespace and function, as Q_INIT_RESOURCE needs.
-static void initGreResources()
-{
-    Q_INIT_RESOURCE(gre);
-}
-
 void Database::registerDriver()
 {
-    initGreResources();
     registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
 }
 

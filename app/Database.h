@@ -12,8 +12,7 @@ public:
     // How a bank that cannot open reaches the student; the widgets show a box.
     using FailureReporter = std::function<void(const QString& title, const QString& text)>;
 
-    // Makes the packed resources (the shipped bank among them) visible and registers the
-    // bank's SQL driver under DRIVER_NAME.
+    // Registers the bank's SQL driver under DRIVER_NAME.
     static void registerDriver();
     // An empty reporter writes to the log.
     static void setFailureReporter(FailureReporter reporter);
