@@ -31,11 +31,3 @@ struct Question {
     QString passageHeading;
 };
 
-// Set by the start page's link slots, read by the advert page.
-extern int linkIndex;
-
-QString formatPassageHtml(QString text);
-QString formatIntroHtml(QString text);
-QString checkBoxStyleSheet();
-QString radioButtonStyleSheet();
-

@@ -2,6 +2,7 @@
 
 #include "AnswerView.h"
 #include "ViewParts.h"
+#include "WidgetCommon.h"
 #include "ui_Q6_ContentView.h"
 
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include "AnswerView.h"
 #include "PictureFit.h"
+#include "WidgetCommon.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
