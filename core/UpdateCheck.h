@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoftwareInfoStore.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -17,10 +19,7 @@ public:
         QString url;
     };
     enum class Answer { Object, NotObject, Unreadable };
-    struct StoredVersions {
-        QString current;
-        QString skipped;
-    };
+    using StoredVersions = SoftwareInfoStore::Versions;
 
     // Service address + "/api/getsoftwareinfo.php?" + product; empty without a service.
     static QUrl requestUrl(const QString& serviceUrl, const QString& product);
