@@ -1,6 +1,6 @@
 #include "BankSource.h"
 #include "Database.h"
-#include "GreTest.h"
+#include "GreTestCore.h"
 #include "QuestionStore.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ private:
 
 private slots:
     void initTestCase() {
-        GreTest::initApp();
+        GreTest::initStorage();
         QDir(Database::bankFolder()).removeRecursively();
         QVERIFY(Database::instance()->isOpen());
     }

@@ -1,6 +1,6 @@
 #include "CipherFile.h"
 #include "Common.h"
-#include "GreTest.h"
+#include "GreTestCore.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -41,7 +41,7 @@ private:
 private slots:
     void initTestCase()
     {
-        GreTest::initApp();
+        GreTest::initStorage();
         QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME)));
     }
 
