@@ -35,7 +35,7 @@ private slots:
 
     void firstStartCopiesTheShippedBank()
     {
-        QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/3.0.3/")));
+        QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/" SOFTWARE_VERSION "/")));
         QVERIFY(Database::instance()->isOpen());
         QVERIFY(m_boxes.isEmpty());
         QFile copy(bankPath());
