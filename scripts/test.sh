@@ -9,3 +9,5 @@ BUILD=${BUILD_DIR:-$ROOT/build}
 BUILD_DIR="$BUILD-clang" "$ROOT/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+# The style check only reports for now: the tree is formatted as a whole once, then it fails CI.
+"$ROOT/scripts/check-format.sh" || echo "check-format: the files above differ from .clang-format (not fatal yet)"

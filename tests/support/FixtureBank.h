@@ -12,8 +12,7 @@ class CipherFile;
 
 // A fresh encrypted bank with the program's tables, written where the program opens
 // its per-user copy (or at a given path). Rows are added with the helpers below.
-class FixtureBank
-{
+class FixtureBank {
 public:
     explicit FixtureBank(const QString& path = QString());
     ~FixtureBank();
@@ -26,8 +25,9 @@ public:
     // Adds the question; q_id 0 takes the next free id. Returns the id.
     int addQuestion(const Question& q, int collect = 0);
     // A question of the given type; options end at the first empty one.
-    int addQuestion(int qFrom, int qNo, const QString& type, const QString& stem, const QStringList& options = {},
-                    const QString& answer = QString(), int passage = 0, const QString& tips = QString());
+    int addQuestion(int qFrom, int qNo, const QString& type, const QString& stem,
+                    const QStringList& options = {}, const QString& answer = QString(), int passage = 0,
+                    const QString& tips = QString());
     void addPassage(int id, const QString& text, const QString& heading = QString());
     void addMockTest(int id, const QString& name, int order = 0);
     void addTip(int id, const QString& text);

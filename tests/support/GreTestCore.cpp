@@ -2,26 +2,22 @@
 
 #include "Database.h"
 
-static void initGreResources()
-{
+static void initGreResources() {
     Q_INIT_RESOURCE(gre);
 }
 
 namespace GreTest {
 
-void initStorage()
-{
+void initStorage() {
     initGreResources();
     Database::registerDriver();
 }
 
-QString sourceDir()
-{
+QString sourceDir() {
     return qEnvironmentVariable("GRE_SOURCE_DIR");
 }
 
-QString buildDir()
-{
+QString buildDir() {
     return qEnvironmentVariable("GRE_BUILD_DIR");
 }
 
