@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 // The part of the test support that needs no widgets.
 namespace GreTest {
@@ -11,5 +13,7 @@ void initStorage();
 // The repository and build folders (set by the test helper of CMake).
 QString sourceDir();
 QString buildDir();
+// The first column of the first row on the default connection.
+QVariant bankValue(const QString& sql, const QVariantList& binds = {});
 
 } // namespace GreTest
