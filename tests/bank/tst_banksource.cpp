@@ -198,11 +198,31 @@ private slots:
         QFETCH(QString, shown);
         BankSource bank;
         bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
-        bank.addText(QStringLiteral("pool-0-MC.txt"),
-                     QStringLiteral("[pool 0 MC]\n[figure f1]\nkind: table\nrow: a | b\nrow: 1 | 2\n") +
-                         mc(stem, QStringLiteral("B")));
+        bank.addText(
+            QStringLiteral("pool-0-MC.txt"),
+            QStringLiteral("[pool 0 MC]\n[figure f1]\nkind: bar\ncategories: a, b\nseries: S = 1, 2\n") +
+                mc(stem, QStringLiteral("B")));
         QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
         QCOMPARE(bank.questions().at(0).question.stem, shown);
+    }
+
+    void tableIsRichTextInPlaceOfAPicture() {
+        BankSource bank;
+        QVERIFY2(checked(bank, QStringLiteral("pool-0-MC.txt"),
+                         QStringLiteral("[pool 0 MC]\n[figure t]\nkind: table\ntitle: Sales & costs\n"
+                                        "row: Year | Units\nrow: 2021 | <5\n") +
+                             mc(QStringLiteral("<p>See the table.</p>{t}"), QStringLiteral("B"))),
+                 qPrintable(bank.errors().join('\n')));
+        const QString stem = bank.questions().at(0).question.stem;
+        QVERIFY2(stem.startsWith(
+                     QStringLiteral("<p>See the table.</p><p align=\"center\"><b>Sales &amp; costs</b></p>"
+                                    "<table ")),
+                 qPrintable(stem));
+        QVERIFY2(
+            stem.endsWith(QStringLiteral("<th>Year</th><th>Units</th></tr><tr><td align=\"left\">2021</td>"
+                                         "<td align=\"center\">&lt;5</td></tr></table>")),
+            qPrintable(stem));
+        QVERIFY(!stem.contains(QStringLiteral("<img")));
     }
 
     void drawsEachKindOfFigure_data() {
@@ -212,7 +232,6 @@ private slots:
         QTest::newRow("line") << "kind: line\ncategories: a, b, c\nseries: S = 101, 102, 104\nxlabel: x\n";
         QTest::newRow("histogram") << "kind: histogram\ncategories: 0-10, 10-20\nseries: People = 6, 18\n";
         QTest::newRow("pie") << "kind: pie\nslice: A = 30\nslice: B = 70\n";
-        QTest::newRow("table") << "kind: table\nrow: a | b\nrow: 1 | 2\n";
         QTest::newRow("geometry")
             << "kind: geometry\nview: 0, 0, 4, 3\npoint: A = 0, 0\npoint: B = 4, 0\n"
                "point: C = 4, 3\npolygon: A B C\nright-angle: A B C\nangle: B A C = x\n";
