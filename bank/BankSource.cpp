@@ -761,7 +761,8 @@ void BankSource::checkAnswer(Entry& e) {
     }
     if (rule.passage && e.passage.isEmpty())
         questionError(e, QString(), QStringLiteral("type %1 needs a 'passage'").arg(q.typeCode));
-    if (!rule.passage && !e.passage.isEmpty())
+    // M2 and M3 may show a data passage above the stem.
+    if (!rule.passage && !e.passage.isEmpty() && !QStringList{"M2", "M3"}.contains(q.typeCode))
         questionError(e, QStringLiteral("passage"),
                       QStringLiteral("type %1 shows no passage").arg(q.typeCode));
     if (options < rule.minOptions || options > rule.maxOptions) {

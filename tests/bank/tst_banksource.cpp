@@ -62,6 +62,26 @@ private slots:
                  qPrintable(report));
     }
 
+    void quantityQuestionsMayShowAPassage() {
+        BankSource bank;
+        bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
+        bank.addText(
+            QStringLiteral("pool-0-NE.txt"),
+            QStringLiteral("[pool 0 NE]\n[passage d]\ntext: Sales: 12 in May, 15 in June.\n"
+                           "[question]\ntype: M2\nlevel: 2\npassage: d\nstem: Sales in June?\n"
+                           "answer: 15\ncheck: 15\n"
+                           "[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 1.5\ncheck: 1.5\n"));
+        bank.addText(QStringLiteral("pool-0-MA.txt"),
+                     QStringLiteral("[pool 0 MA]\n[passage e]\ntext: Ages: 3, 5, 8.\n"
+                                    "[question]\ntype: M3\nlevel: 1\npassage: e\nstem: Which are ages?\n"
+                                    "A: 3\nB: 4\nC: 5\nanswer: A;C\n"));
+        QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
+        QCOMPARE(bank.questions().size(), 3);
+        QVERIFY(bank.questions().at(0).question.passageId != 0);
+        QCOMPARE(bank.questions().at(1).question.passageId, 0);
+        QVERIFY(bank.questions().at(2).question.passageId != 0);
+    }
+
     void pictureBetweenParagraphsIsAParagraph_data() {
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("shown");
@@ -160,6 +180,9 @@ private slots:
             "question 2: the header says [question 3]");
         row("unknown key", "pool-0-MC.txt", mcPool + mc("One?", "A", "answr: B\n"),
             "question 1: unknown key 'answr'");
+        row("multiple choice with a passage", "pool-0-MC.txt",
+            mcPool + "[passage d]\ntext: Data.\n" + mc("One?", "A", "passage: d\n"),
+            "type M1 shows no passage");
     }
     void refusesFaults() {
         QFETCH(QString, file);
