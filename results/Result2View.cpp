@@ -91,5 +91,6 @@ void Result2View::setQuestionTypeId(int id, int group) {
 
 void Result2View::resizeEvent(QResizeEvent*) {
     ReportFrame::placeContentBox(ui->mainwidget, size());
+    ReportFrame::fitScoreBlock(ui->widget_2, ui->mainwidget->width());
     updateGeometry();
 }

@@ -18,7 +18,7 @@ QVector<TableColumn> resultColumns() {
 ResultInfo::ResultInfo(QWidget* parent)
     : TableModelView(resultColumns(),
                      {{1, 20}, {1, 5}, {1, 10}, {6, 40}, {6, 40}, {1, 10}, {1, 10}, {1, 20}, {1, 10}},
-                     QStringLiteral("加入错题本"), parent) {
+                     QStringLiteral("加入错题本"), parent, TableModel::answerFont()) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setStyleSheet(QStringLiteral("QTableView{background:white;}"));
 }

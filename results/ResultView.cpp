@@ -122,5 +122,6 @@ void ResultView::goToReview(int* id, int index, int num) {
 
 void ResultView::resizeEvent(QResizeEvent*) {
     ReportFrame::placeContentBox(ui->mainwidget, size());
+    ReportFrame::fitScoreBlock(ui->widget_2, ui->mainwidget->width());
     updateGeometry();
 }

@@ -21,7 +21,7 @@ QVector<TableColumn> notebookColumns() {
 
 ReviewQuestionInfo::ReviewQuestionInfo(QWidget* parent)
     : TableModelView(notebookColumns(),
-                     {{1, 20}, {1, 5}, {1, 8}, {1, 8}, {1, 10}, {1, 10}, {1, 20}, {1, 10}, {1, 20}, {1, 10}},
+                     {{1, 20}, {1, 5}, {1, 8}, {1, 10}, {1, 10}, {1, 10}, {3, 40}, {1, 10}, {1, 20}, {1, 10}},
                      QStringLiteral("添加错题本"), parent) {
     setStyleSheet(QStringLiteral("QTableView{background:white}"));
     horizontalHeader()->setStretchLastSection(true);

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, int>> widths,
-                               const QString& uncheckedText, QWidget* parent)
+                               const QString& uncheckedText, QWidget* parent, const QFont& rowFont)
     : QTableView(parent), rowModel(new TableModel(std::move(columns), uncheckedText, this)),
       fractions(std::move(widths)) {
     setModel(rowModel);
@@ -24,10 +24,10 @@ TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, 
     horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
-    // Two lines of the table's font, at least one of the answers' font: a long text is
-    // cut short with "…" and shown whole in its tooltip and in the review.
-    const int lines =
-        qMax(2 * fontMetrics().lineSpacing(), QFontMetrics(TableModel::answerFont()).lineSpacing());
+    // Two lines, and at least one of the answers' font: a longer text is cut short with "…"
+    // and shown whole in its tooltip and in the review.
+    const int lines = qMax(2 * QFontMetrics(rowFont.resolve(font())).lineSpacing(),
+                           QFontMetrics(TableModel::answerFont()).lineSpacing());
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(lines + 8);

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(pages.takeLast().at(0).toInt(), 0);
 
         table->resize(800, 400);
-        const QList<int> widths{40, 160, 100, 100, 80, 80, 40, 80, 40};
+        const QList<int> widths{40, 160, 100, 80, 80, 80, 60, 80, 40};
         for (int c = 0; c < widths.size(); ++c)
             QCOMPARE(table->columnWidth(c), widths[c]);
     }
@@ -213,6 +213,40 @@ private slots:
         table->resize(700, 400);
         QVERIFY(height >= 2 * table->fontMetrics().lineSpacing());
         QCOMPARE(table->rowHeight(0), height);
+    }
+
+    // A flag the bank refuses to store is not shown as stored; an unreadable table still lists
+    // what it can. The student hears of each kind of failure once.
+    void failuresReachTheStudentOnce() {
+        const int first = add(5, 14, QStringLiteral("V6"), 1);
+        add(100, 15, QStringLiteral("M2"), 1);
+        bank->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF collect ON TQB_QUESTION_INFO "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        ReviewQuestionView page;
+        page.resize(1000, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        auto* table = page.findChild<ReviewQuestionInfo*>();
+        click(*table, 0, 9);
+        QCOMPARE(cellText(*table, 0, 9), QStringLiteral("移出错题本"));
+        click(*table, 1, 9);
+        int ids[1] = {first};
+        SingleSessonView review;
+        review.initBySetAndIndex(ids, 0, 1, 3);
+        button(review, "button_collect")->click();
+        QVERIFY(button(review, "button_collect")->isChecked());
+        QCOMPARE(boxes->shown.size(), 1);
+        QVERIFY(boxes->shown.first().contains(QLatin1String("could not be saved")));
+        QVERIFY(boxes->shown.first().contains(QLatin1String("refused")));
+        QCOMPARE(collectOf(first), 1);
+
+        bank->exec(QStringLiteral("DROP TABLE TQB_MOCK_TEST_INFO"));
+        page.refresh();
+        page.refresh();
+        QCOMPARE(table->rowsLoaded(), 2);
+        QCOMPARE(boxes->shown.size(), 2);
+        QVERIFY(boxes->shown.last().contains(QLatin1String("could not be read")));
     }
 
     void reviewStepsThroughItsList() {

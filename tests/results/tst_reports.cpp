@@ -331,6 +331,16 @@ private slots:
         QTRY_COMPARE(box->geometry(), QRect(83, 0, 833, 500));
         page.resize(1000, 700);
         QTRY_COMPARE(box->geometry(), QRect(0, 0, 1000, 700));
+
+        // At the smallest window every caption and figure of the score block shows whole.
+        page.resize(1000, 600);
+        QApplication::processEvents();
+        auto* block = page.findChild<QWidget*>(QStringLiteral("widget_2"));
+        for (QLabel* caption : block->findChildren<QLabel*>()) {
+            QTRY_VERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+            const QRect inBox(caption->mapTo(box, QPoint(0, 0)), caption->size());
+            QVERIFY2(box->rect().contains(inBox), qPrintable(caption->text()));
+        }
     }
 
     void anEmptyQuizGivesNoRowsAndNoFigures() {
