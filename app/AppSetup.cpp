@@ -1,8 +1,9 @@
 #include "AppSetup.h"
 
-#include "Common.h"
-#include "SqlCipherDriver.h"
+#include "Database.h"
+#include "MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,10 +23,25 @@ void initResources()
     initGreResources();
 }
 
+void setApplicationNames()
+{
+    // No organisation name: it would add a folder level and move the bank that every
+    // earlier start of "CorvelGRE" keeps in <data>/CorvelGRE.
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("CorvelGRE"));
+}
+
 void registerDriver()
 {
     initResources();
-    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
+    Database::registerDriver();
+    showDatabaseFailures();
+}
+
+void showDatabaseFailures()
+{
+    Database::setFailureReporter(
+        [](const QString& title, const QString& text) { MessageBox::critical(nullptr, title, text); });
 }
 
 void installFonts()
