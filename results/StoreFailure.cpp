@@ -1,6 +1,7 @@
 #include "StoreFailure.h"
 
 #include "Common.h"
+#include "Database.h"
 #include "MessageBox.h"
 
 #include <QtDebug>
@@ -27,8 +28,7 @@ void readFailed(const QString& error) {
 }
 
 void saveFailed(const QString& error) {
-    static bool told = false;
-    tellOnce(told, QStringLiteral("A change could not be saved to the question bank: %1").arg(error));
+    Database::reportWriteFailure(error);
 }
 
 } // namespace StoreFailure

@@ -3,7 +3,7 @@
 #include <QString>
 
 // How a failed statement of the report pages reaches the student: one box per run for
-// reads and one for saves; later failures only go to the log.
+// reads, and the bank's one report of a failed save; later failures only go to the log.
 namespace StoreFailure {
 
 void readFailed(const QString& error);
