@@ -61,6 +61,13 @@ private:
         q.q_y_ans = answer;
         return bank->addQuestion(q, collect);
     }
+    static bool showFilled(ReviewQuestionView& page) {
+        page.resize(1000, 600);
+        page.show();
+        const bool shown = QTest::qWaitForWindowExposed(&page);
+        page.refresh();
+        return shown;
+    }
     int collectOf(int id) {
         return bank->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_id = ?"), {id})
             .toInt();
@@ -196,10 +203,7 @@ private slots:
         add(5, 1, QStringLiteral("W1"), 1, QStringLiteral("<p>It&#39;s mine</p><p>second line</p>"), sample);
         add(5, 14, QStringLiteral("V6"), 1);
         ReviewQuestionView page;
-        page.resize(1000, 600);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
+        QVERIFY(showFilled(page));
         auto* table = page.findChild<ReviewQuestionInfo*>();
         QCOMPARE(cellText(*table, 0, 5), QStringLiteral("It's mine second line"));
         QCOMPARE(TableProbe::cell(*table, 0, 5).data(Qt::ToolTipRole).toString(),
@@ -223,10 +227,7 @@ private slots:
         bank->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF collect ON TQB_QUESTION_INFO "
                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         ReviewQuestionView page;
-        page.resize(1000, 600);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
+        QVERIFY(showFilled(page));
         auto* table = page.findChild<ReviewQuestionInfo*>();
         click(*table, 0, 9);
         QCOMPARE(cellText(*table, 0, 9), QStringLiteral("移出错题本"));
