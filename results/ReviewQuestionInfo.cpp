@@ -1,5 +1,6 @@
 #include "ReviewQuestionInfo.h"
 
+#include "BusyCursor.h"
 #include "NotebookStore.h"
 #include "QuestionCategory.h"
 #include "StoreFailure.h"
@@ -44,6 +45,7 @@ QString ReviewQuestionInfo::categoryCell(const QString& typeCode, int q_from) {
 }
 
 void ReviewQuestionInfo::initData() {
+    const BusyCursor busy;
     QVector<ResultStore::Row> found;
     QHash<int, QString> mockTests;
     if (!NotebookStore::collectedRows(MaxRows, found) || !ResultStore::mockTestNames(mockTests))
