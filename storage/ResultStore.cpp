@@ -214,7 +214,12 @@ bool reviewQuestion(int qId, Question& q, bool& collected, bool& found) {
     collected = false;
     found = false;
     QSqlQuery query;
-    if (!prepare(query, QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_id = ?"), what))
+    if (!prepare(query,
+                 QStringLiteral("SELECT q_id, q_no, q_from, q_type, q_stem, q_tips, q_passage, q_option_a, "
+                                "q_option_b, q_option_c, q_option_d, q_option_e, q_option_f, q_option_g, "
+                                "q_option_h, q_ans, q_explanation, q_y_ans, q_mark, collect, q_note "
+                                "FROM TQB_QUESTION_INFO WHERE q_id = ?"),
+                 what))
         return false;
     query.addBindValue(qId);
     if (!run(query, what))
