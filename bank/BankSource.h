@@ -1,8 +1,10 @@
 #pragma once
 
 #include "BankFigure.h"
+#include "BankRules.h"
 #include "Common.h"
 #include "SourceBlock.h"
+#include "SourceParser.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,7 +13,8 @@
 #include <QVector>
 
 // The question bank's sources (bank/FORMAT.md): read from text files, checked, and
-// written as the encrypted bank with its figures.
+// written as the encrypted bank with its figures. Its work is split by concern over
+// BankReader.cpp, BankAnswerChecks.cpp, BankLayoutChecks.cpp and BankWriter.cpp.
 class BankSource {
 public:
     struct Entry {
@@ -69,16 +72,43 @@ private:
         int line = 0;
     };
 
-    void parse(const QString& file, const QString& text);
+    struct FileState;
+
+    // Reading the format (BankReader.cpp).
     void readFile(const QString& file, const QVector<SourceBlock>& blocks);
     bool checkKeys(const SourceBlock& block, const QStringList& allowed, const QString& subject);
+    void readMockTest(const SourceBlock& block, FileState& state);
+    void readPool(const SourceBlock& block, FileState& state);
+    void addSet(const SourceBlock& block, const Set& set, FileState& state);
+    void readPassage(const SourceBlock& block, FileState& state);
+    void readFigure(const SourceBlock& block, FileState& state);
+    void readText(const SourceBlock& block);
     void readQuestion(const SourceBlock& block, int qFrom, int qNo);
+    void readQuestionNumbers(const SourceBlock& block, Entry& e);
+    void resolvePassages();
+    void resolveQuestion(Entry& e);
+    QString resolveFigures(const QString& text, QStringList* missing);
+
+    // Answer checks (BankAnswerChecks.cpp).
     void checkAnswer(Entry& e);
+    bool checkShape(Entry& e, const BankRules::TypeRule& rule, int options);
+    bool checkLetters(Entry& e, const BankRules::TypeRule& rule, int options);
+    bool checkCompletion(Entry& e, int options);
+    bool checkAccepted(Entry& e, const BankRules::TypeRule& rule);
     void checkSelectInPassage(const Entry& e, const Passage& passage);
     void checkNumbers(const Entry& e, const QStringList& answers);
+
+    // Layout checks (BankLayoutChecks.cpp).
+    void checkUse();
     void checkSets();
+    void checkSetEntries(const Set& set, const QVector<const Entry*>& entries);
+    void checkMockPlace(const Entry& e);
     void checkSharedTexts();
-    QString resolveFigures(const QString& text, QStringList* missing);
+    void checkTips();
+
+    // Writing the bank (BankWriter.cpp).
+    bool writeRows(const QString& path, const QByteArray& password, const QString& bankName);
+    bool writeFigures(const QString& figureDir, const QString& bankName);
 
     void error(const QString& file, int line, const QString& reason);
     void questionError(const Entry& e, const QString& key, const QString& reason);

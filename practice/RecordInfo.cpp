@@ -118,7 +118,7 @@ void RecordInfo::actionAdd(bool ok) {
     auto* toggle = static_cast<QPushButton*>(sender());
     const bool collected = toggle->isChecked();
     showNotebookState(toggle, collected);
-    storeCollect(records[row].q_from, records[row].q_no, collected);
+    storeCollectById(ids[row], collected);
 }
 
 void RecordInfo::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #include "QuestionCategory.h"
 
+#include "NumericAnswer.h"
+
 #include <QStringList>
 
 std::optional<QuestionCategory> categoryOf(const QString& typeCode, int q_from) {
@@ -58,11 +60,9 @@ QString sectionCategoryText(QuestionCategory category) {
 }
 
 bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& q_ans) {
-    const QString given = answer.trimmed();
-    const QString correct = q_ans.trimmed();
     if (typeCode == QLatin1String("M2") || typeCode == QLatin1String("V7"))
-        return !given.isEmpty() && correct.split(QLatin1Char('|')).contains(given);
-    return given == correct;
+        return NumericAnswer::isAccepted(typeCode, q_ans, answer);
+    return answer.trimmed() == q_ans.trimmed();
 }
 
 QString difficultyText(int q_level) {

@@ -127,12 +127,9 @@ void ResultInfo::actionAdd(bool) {
     auto* toggle = static_cast<QPushButton*>(sender());
     const bool collected = toggle->isChecked();
     showNotebookState(toggle, collected);
-    if (t_q) {
-        if (row < total_q)
-            storeCollect(t_q[row].q_from, t_q[row].q_no, collected);
-    } else {
-        storeCollect(q_from, start + row, collected);
-    }
+    // The row's own question: q_no may have gaps, so start + row can name another one.
+    if (row < loadedRows)
+        storeCollectById(ids[row], collected);
 }
 
 void ResultInfo::actionOpen() {

@@ -36,12 +36,13 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent), ui(new Ui::ResultView
 
 ResultView::~ResultView() = default;
 
+// A bank with a longer section can count more than 27 right answers: still the top score.
 int ResultView::verbalScore(int right) {
-    return right >= 0 && right < 28 ? verbalScoreTable[right] : 0;
+    return right < 0 ? 0 : verbalScoreTable[qMin(right, 27)];
 }
 
 int ResultView::quantScore(int right) {
-    return right >= 0 && right < 28 ? quantScoreTable[right] : 0;
+    return right < 0 ? 0 : quantScoreTable[qMin(right, 27)];
 }
 
 void ResultView::initPages() {

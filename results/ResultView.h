@@ -20,7 +20,7 @@ public:
     explicit ResultView(QWidget* parent = nullptr);
     ~ResultView() override;
 
-    // Scaled score of a measure for its right answers; 0 outside 0 to 27.
+    // Scaled score of a measure for its right answers; 170 above 27.
     static int verbalScore(int right);
     static int quantScore(int right);
 

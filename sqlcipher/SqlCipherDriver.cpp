@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <sqlite3.h>
 
 SqlCipherDriver::SqlCipherDriver(QObject* parent) : QSqlDriver(parent) {}
@@ -149,19 +151,49 @@ QStringList SqlCipherDriver::tables(QSql::TableType type) const
 QSqlRecord SqlCipherDriver::record(const QString& tableName) const
 {
     QSqlRecord record;
-    if (!isOpen())
-        return record;
-    QSqlQuery query(createResult());
-    if (!query.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)")))
-        return record;
-    query.addBindValue(tableName);
-    if (query.exec())
-        while (query.next()) {
-            const QString type = query.value(1).toString().toUpper();
-            record.append(QSqlField(query.value(0).toString(),
-                                    type.contains(QLatin1String("INT")) ? QVariant::LongLong : QVariant::String));
-        }
+    for (const ColumnInfo& column : columnsOf(tableName))
+        record.append(column.field);
     return record;
+}
+
+QSqlIndex SqlCipherDriver::primaryIndex(const QString& tableName) const
+{
+    QSqlIndex index(tableName);
+    QList<ColumnInfo> key;
+    for (const ColumnInfo& column : columnsOf(tableName))
+        if (column.keyPosition > 0)
+            key << column;
+    std::sort(key.begin(), key.end(),
+              [](const ColumnInfo& a, const ColumnInfo& b) { return a.keyPosition < b.keyPosition; });
+    for (const ColumnInfo& column : qAsConst(key))
+        index.append(column.field);
+    return index;
+}
+
+QList<SqlCipherDriver::ColumnInfo> SqlCipherDriver::columnsOf(const QString& tableName) const
+{
+    QList<ColumnInfo> columns;
+    if (!isOpen())
+        return columns;
+    // A pragma takes no bound values, and pragma_table_info() needs SQLite 3.16: the name goes
+    // in as a quoted identifier, so no name can end it.
+    QString quoted = tableName;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    QSqlQuery query(createResult());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(\"") + quoted + QStringLiteral("\")")))
+        return columns;
+    // cid, name, type, notnull, dflt_value, pk
+    while (query.next()) {
+        ColumnInfo column;
+        column.field = QSqlField(query.value(1).toString(),
+                                 sqlCipherFieldType(query.value(2).toString().toUtf8()), tableName);
+        column.field.setRequired(query.value(3).toInt() != 0);
+        column.field.setDefaultValue(query.value(4));
+        column.keyPosition = query.value(5).toInt();
+        columns << column;
+    }
+    return columns;
 }
 
 QString SqlCipherDriver::escapeIdentifier(const QString& identifier, IdentifierType) const

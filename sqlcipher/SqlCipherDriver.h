@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
 
 struct sqlite3;
 class SqlCipherResult;
@@ -26,6 +27,7 @@ public:
     bool rollbackTransaction() override;
     QStringList tables(QSql::TableType type) const override;
     QSqlRecord record(const QString& tableName) const override;
+    QSqlIndex primaryIndex(const QString& tableName) const override;
     QString escapeIdentifier(const QString& identifier, IdentifierType type) const override;
     QVariant handle() const override;
 
@@ -34,6 +36,11 @@ public:
     void detach(SqlCipherResult* result) const { m_results.remove(result); }
 
 private:
+    struct ColumnInfo {
+        QSqlField field;
+        int keyPosition = 0; // 0: not part of the primary key
+    };
+    QList<ColumnInfo> columnsOf(const QString& tableName) const;
     bool run(const char* sql, const QString& what, QSqlError::ErrorType type);
 
     sqlite3* m_db = nullptr;

@@ -6,6 +6,18 @@
 #include <QSqlField>
 #include <sqlite3.h>
 
+QVariant::Type sqlCipherFieldType(const QByteArray& declared)
+{
+    const QByteArray type = declared.toUpper();
+    if (type.contains("INT"))
+        return QVariant::LongLong;
+    if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB"))
+        return QVariant::Double;
+    if (type.contains("BLOB"))
+        return QVariant::ByteArray;
+    return QVariant::String;
+}
+
 SqlCipherResult::SqlCipherResult(const SqlCipherDriver* driver) : QSqlResult(driver)
 {
     driver->attach(this);
@@ -67,15 +79,8 @@ bool SqlCipherResult::prepare(const QString& query)
     }
     for (int c = 0; m_stmt && c < sqlite3_column_count(m_stmt); ++c) {
         const char* decl = sqlite3_column_decltype(m_stmt, c);
-        const QByteArray type = QByteArray(decl ? decl : "").toUpper();
-        QVariant::Type qtype = QVariant::String;
-        if (type.contains("INT"))
-            qtype = QVariant::LongLong;
-        else if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB"))
-            qtype = QVariant::Double;
-        else if (type.contains("BLOB"))
-            qtype = QVariant::ByteArray;
-        QSqlField field(QString::fromUtf8(sqlite3_column_name(m_stmt, c)), qtype);
+        QSqlField field(QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
+                        sqlCipherFieldType(decl ? decl : ""));
         m_record.append(field);
     }
     return true;
@@ -132,14 +137,24 @@ bool SqlCipherResult::exec()
     }
 
     const int columns = sqlite3_column_count(m_stmt);
+    const QSql::NumericalPrecisionPolicy policy = numericalPrecisionPolicy();
     int rc;
     while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(m_stmt, c)) {
             case SQLITE_NULL: break; // stays invalid
-            case SQLITE_INTEGER: row[c] = qlonglong(sqlite3_column_int64(m_stmt, c)); break;
-            case SQLITE_FLOAT: row[c] = sqlite3_column_double(m_stmt, c); break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                // SQLite's own conversions: a fraction is dropped when whole numbers are asked for.
+                if (policy == QSql::LowPrecisionInt32)
+                    row[c] = sqlite3_column_int(m_stmt, c);
+                else if (policy == QSql::LowPrecisionInt64 ||
+                         sqlite3_column_type(m_stmt, c) == SQLITE_INTEGER)
+                    row[c] = qlonglong(sqlite3_column_int64(m_stmt, c));
+                else
+                    row[c] = sqlite3_column_double(m_stmt, c);
+                break;
             case SQLITE_BLOB:
                 row[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, c)),
                                     sqlite3_column_bytes(m_stmt, c));

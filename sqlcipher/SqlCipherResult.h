@@ -8,6 +8,9 @@
 struct sqlite3_stmt;
 class SqlCipherDriver;
 
+// The field type of a column from its declared SQL type, by SQLite's affinity words.
+QVariant::Type sqlCipherFieldType(const QByteArray& declared);
+
 // One statement. A select is stepped to its end at exec() and its rows kept, so the
 // cursor moves freely and no read lock outlives the call.
 class SqlCipherResult : public QSqlResult

@@ -1,5 +1,7 @@
 #include "AnswerText.h"
 
+#include "NumericAnswer.h"
+
 #include <QRegularExpression>
 
 namespace AnswerText {
@@ -54,12 +56,11 @@ QString typedDisplay(const QString& stored) {
     return shown.replace(QLatin1Char(';'), QStringLiteral("  "));
 }
 
-PanelTexts acceptedAlternatives(const QString& key, const QString& stored) {
+PanelTexts acceptedAlternatives(const QString& typeCode, const QString& key, const QString& stored) {
     const QString yours = stored.trimmed();
-    const QString correct = key.trimmed();
-    if (!yours.isEmpty() && correct.split(QLatin1Char('|')).contains(yours))
+    if (NumericAnswer::isAccepted(typeCode, key, stored))
         return {yours, yours};
-    return {correct, yours};
+    return {key.trimmed(), yours};
 }
 
 int wordCount(const QString& text) {

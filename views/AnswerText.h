@@ -26,9 +26,9 @@ struct PanelTexts {
     QString correct;
     QString yours;
 };
-// For typed entries: an answer equal to one of the "|" separated accepted answers is
-// shown as the correct one.
-PanelTexts acceptedAlternatives(const QString& key, const QString& stored);
+// For typed entries: an answer accepted by one of the "|" separated alternatives (for M2
+// by value) is shown as the correct one.
+PanelTexts acceptedAlternatives(const QString& typeCode, const QString& key, const QString& stored);
 
 int wordCount(const QString& text);
 

@@ -20,7 +20,7 @@ void M2_ContentView::setQuestion(Question question) {
 }
 
 void M2_ContentView::initContent() {
-    answerEdit = ViewParts::newAnswerEdit(question);
+    answerEdit = ViewParts::newAnswerEdit(question, this);
     auto* entry = new QHBoxLayout;
     entry->addStretch();
     if (question.tips.isEmpty()) {
@@ -37,6 +37,7 @@ void M2_ContentView::initContent() {
     box.centred = true;
     answerView =
         ViewParts::buildEntryPage(ui->select_area, question, ViewParts::newCentredStem(question), entry, box);
+    ViewParts::showDataPassageAbove(question, ui->select_area);
 }
 
 QString M2_ContentView::getAnswer() {

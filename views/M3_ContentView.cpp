@@ -21,6 +21,7 @@ void M3_ContentView::setQuestion(Question question) {
 void M3_ContentView::initContent() {
     ViewParts::buildChoicePage(ui->select_area, question, ViewParts::newCentredStem(question),
                                ViewParts::quantityChoicePage(true), this, &buttonGroup, &answerView);
+    ViewParts::showDataPassageAbove(question, ui->select_area);
 }
 
 QString M3_ContentView::getAnswer() {

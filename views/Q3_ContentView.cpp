@@ -81,6 +81,7 @@ void Q3_ContentView::initContent() {
             group->addButton(button);
             column->addWidget(button);
         }
+        connect(group, &QButtonGroup::idClicked, this, &BaseView::answerChanged);
         // Columns of different heights start level with each other.
         column->addStretch();
         blankRow->addLayout(column);

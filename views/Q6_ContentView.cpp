@@ -113,4 +113,5 @@ void Q6_ContentView::showAnswer(bool show) {
 void Q6_ContentView::setAnswer(QUrl ans) {
     const SentenceLinks::Range range = SentenceLinks::parseHref(ans.toDisplayString());
     select(range.start, range.end);
+    emit answerChanged();
 }

@@ -21,7 +21,7 @@ void Q7_ContentView::setQuestion(Question question) {
 
 void Q7_ContentView::initContent() {
     ViewParts::showPassage(question, ui->p_tip, ui->text_question);
-    answerEdit = ViewParts::newAnswerEdit(question);
+    answerEdit = ViewParts::newAnswerEdit(question, this);
     auto* entry = new QHBoxLayout;
     entry->addStretch();
     entry->addWidget(answerEdit);

@@ -1,8 +1,10 @@
 #include "ViewParts.h"
 
 #include "AnswerView.h"
+#include "BaseView.h"
 #include "PictureFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,6 +17,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 
 namespace ViewParts {
 
@@ -58,6 +61,32 @@ void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser
     PictureFit::keepFitted(browser);
 }
 
+void showDataPassageAbove(const Question& question, QScrollArea* area) {
+    auto* column = area->widget() ? qobject_cast<QVBoxLayout*>(area->widget()->layout()) : nullptr;
+    if (question.passageId == 0 || !column)
+        return;
+    auto* banner = new QLabel;
+    banner->setObjectName(QStringLiteral("p_tip"));
+    banner->setFont(QFont(QStringLiteral("Calibri"), 14));
+    banner->setStyleSheet(QStringLiteral("background-color:#000080;color:white;"));
+    banner->setWordWrap(true);
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("text_question"));
+    browser->setFont(QFont(QStringLiteral("Calibri"), 18));
+    browser->setStyleSheet(QStringLiteral("color:black;"));
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showPassage(question, banner, browser, false);
+    // The page scrolls as a whole, so the passage takes the height of its text at every width.
+    const auto fitHeight = [browser](const QSizeF& size) {
+        browser->setFixedHeight(qCeil(size.height()) + 2 * browser->frameWidth());
+    };
+    QObject::connect(browser->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     browser, fitHeight);
+    fitHeight(browser->document()->size());
+    column->insertWidget(0, banner);
+    column->insertWidget(1, browser);
+}
+
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
     auto* label = new QLabel;
     label->setTextFormat(format);
@@ -93,6 +122,8 @@ QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const O
         button->setChecked(AnswerText::choosesOption(question.q_y_ans, i));
         group->addButton(button, i);
     }
+    if (auto* view = qobject_cast<BaseView*>(owner))
+        QObject::connect(group, &QButtonGroup::idClicked, view, &BaseView::answerChanged);
     form->setSpacing(style.spacing);
     return group;
 }
@@ -156,8 +187,9 @@ void showPanel(AnswerView* panel, bool show) {
         panel->setVisible(show);
 }
 
-QLineEdit* newAnswerEdit(Question& question) {
+QLineEdit* newAnswerEdit(Question& question, BaseView* view) {
     auto* edit = new QLineEdit;
+    QObject::connect(edit, &QLineEdit::textEdited, view, &BaseView::answerChanged);
     edit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     edit->setMinimumWidth(100);
     edit->setFont(questionFont());
@@ -168,9 +200,10 @@ QLineEdit* newAnswerEdit(Question& question) {
 
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,
                            const QuestionBox& box) {
-    return fillQuestionArea(area, stem, entryRow, box,
-                            AnswerText::acceptedAlternatives(question.q_ans, question.q_y_ans),
-                            question.explanation);
+    return fillQuestionArea(
+        area, stem, entryRow, box,
+        AnswerText::acceptedAlternatives(question.typeCode, question.q_ans, question.q_y_ans),
+        question.explanation);
 }
 
 AnswerText::PanelTexts storedPanelTexts(const Question& question) {

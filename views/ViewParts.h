@@ -7,6 +7,7 @@
 #include <QString>
 
 class AnswerView;
+class BaseView;
 class QBoxLayout;
 class QButtonGroup;
 class QFormLayout;
@@ -33,6 +34,9 @@ QString showPassageBanner(const Question& question, QLabel* banner);
 // Shows the banner and the passage, in the passage frame or as stored (rich text when it
 // looks like markup), its pictures fitted to the browser's width.
 void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed = true);
+// For a question with a data passage: its banner and the passage as stored above the page
+// that fillQuestionArea put into the area, as tall as its text; nothing without one.
+void showDataPassageAbove(const Question& question, QScrollArea* area);
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
 
@@ -85,7 +89,7 @@ QLabel* newCentredStem(const Question& question);
 AnswerView* newAnswerPanel(const AnswerText::PanelTexts& panel, const QString& explanation);
 // The entry box of a typed answer, starting with the stored answer as it is shown,
 // which also becomes the record's stored answer for the panel.
-QLineEdit* newAnswerEdit(Question& question);
+QLineEdit* newAnswerEdit(Question& question, BaseView* view);
 // The typed-entry question part: the entry row below the stem, the panel by the
 // accepted answers.
 AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* stem, QLayout* entryRow,

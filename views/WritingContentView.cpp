@@ -19,6 +19,7 @@ void WritingContentView::initConnections() {
             Qt::DirectConnection);
     connect(ui->text_answer, &QTextBrowser::textChanged, this, &WritingContentView::sumUpWordCount,
             Qt::DirectConnection);
+    connect(ui->text_answer, &QTextBrowser::textChanged, this, &BaseView::answerChanged);
 }
 
 void WritingContentView::setQuestion(Question question) {

@@ -62,19 +62,40 @@ private slots:
                  qPrintable(report));
     }
 
+    void quantityQuestionsMayShowAPassage() {
+        BankSource bank;
+        bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
+        bank.addText(
+            QStringLiteral("pool-0-NE.txt"),
+            QStringLiteral("[pool 0 NE]\n[passage d]\ntext: Sales: 12 in May, 15 in June.\n"
+                           "[question]\ntype: M2\nlevel: 2\npassage: d\nstem: Sales in June?\n"
+                           "answer: 15\ncheck: 15\n"
+                           "[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 1.5\ncheck: 1.5\n"));
+        bank.addText(QStringLiteral("pool-0-MA.txt"),
+                     QStringLiteral("[pool 0 MA]\n[passage e]\ntext: Ages: 3, 5, 8.\n"
+                                    "[question]\ntype: M3\nlevel: 1\npassage: e\nstem: Which are ages?\n"
+                                    "A: 3\nB: 4\nC: 5\nanswer: A;C\n"));
+        QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
+        QCOMPARE(bank.questions().size(), 3);
+        QVERIFY(bank.questions().at(0).question.passageId != 0);
+        QCOMPARE(bank.questions().at(1).question.passageId, 0);
+        QVERIFY(bank.questions().at(2).question.passageId != 0);
+    }
+
     void pictureBetweenParagraphsIsAParagraph_data() {
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("shown");
         const QString img = QStringLiteral("<img src=\":/t/200/f1.jpg\"/>");
-        QTest::newRow("after a paragraph")
-            << QStringLiteral("<p>See the table.</p>{figure f1}") << QStringLiteral("<p>See the table.</p><p>%1</p>").arg(img);
+        QTest::newRow("after a paragraph") << QStringLiteral("<p>See the table.</p>{figure f1}")
+                                           << QStringLiteral("<p>See the table.</p><p>%1</p>").arg(img);
         QTest::newRow("on a line of its own")
             << QStringLiteral("\n    <p>See the table.</p>\n    {f1}\n    <p>Then?</p>")
             << QStringLiteral("<p>See the table.</p>\n<p>%1</p>\n<p>Then?</p>").arg(img);
         QTest::newRow("inside a line stays inline")
             << QStringLiteral("See the table.<br/>{f1}") << QStringLiteral("See the table.<br/>%1").arg(img);
         QTest::newRow("before a line break stays inline")
-            << QStringLiteral("{f1}<br/>Which is larger?") << QStringLiteral("%1<br/>Which is larger?").arg(img);
+            << QStringLiteral("{f1}<br/>Which is larger?")
+            << QStringLiteral("%1<br/>Which is larger?").arg(img);
     }
     void pictureBetweenParagraphsIsAParagraph() {
         QFETCH(QString, stem);
@@ -86,6 +107,42 @@ private slots:
                          mc(stem, QStringLiteral("B")));
         QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
         QCOMPARE(bank.questions().at(0).question.stem, shown);
+    }
+
+    void drawsEachKindOfFigure_data() {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("bar")
+            << "kind: bar\ncategories: a, b\nseries: S = 1, -2\nseries: T = 3, 4\nylabel: y\n";
+        QTest::newRow("line") << "kind: line\ncategories: a, b, c\nseries: S = 101, 102, 104\nxlabel: x\n";
+        QTest::newRow("histogram") << "kind: histogram\ncategories: 0-10, 10-20\nseries: People = 6, 18\n";
+        QTest::newRow("pie") << "kind: pie\nslice: A = 30\nslice: B = 70\n";
+        QTest::newRow("table") << "kind: table\nrow: a | b\nrow: 1 | 2\n";
+        QTest::newRow("geometry")
+            << "kind: geometry\nview: 0, 0, 4, 3\npoint: A = 0, 0\npoint: B = 4, 0\n"
+               "point: C = 4, 3\npolygon: A B C\nright-angle: A B C\nangle: B A C = x\n";
+        QTest::newRow("scatter") << "kind: scatter\ndot: 1, 52\ndot: 2.5, 60\nxlabel: Hours\nylabel: Score\n";
+        QTest::newRow("scatter in a view") << "kind: scatter\ndot: 1, 52\ndot: 2, 60\nview: 0, 40, 10, 100\n";
+        QTest::newRow("boxplot") << "kind: boxplot\nbox: A = 2, 5, 8, 12, 20\nbox: B = 3, 3, 3, 4, 9\n";
+        QTest::newRow("boxplot on an axis") << "kind: boxplot\nbox: A = 0, 5, 8, 12, 25\naxis: 0, 25, 5\n";
+    }
+    void drawsEachKindOfFigure() {
+        QFETCH(QString, block);
+        SourceBlock figure{
+            QStringLiteral("pool-0-MC.txt"), 1, QStringLiteral("figure"), QStringLiteral("f"), {}};
+        int line = 1;
+        for (const QString& text : block.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int colon = text.indexOf(QLatin1Char(':'));
+            figure.fields << SourceField{text.left(colon), text.mid(colon + 1).trimmed(), ++line};
+        }
+        BankFigure f;
+        QVector<BankFigure::Fault> faults;
+        QVERIFY2(f.read(figure, &faults), qPrintable(faults.isEmpty() ? QString() : faults.first().reason));
+        const QImage grey = f.render().convertToFormat(QImage::Format_Grayscale8);
+        int inked = 0;
+        for (int y = 0; y < grey.height(); y += 2)
+            for (int x = 0; x < grey.width(); x += 2)
+                inked += qGray(grey.pixel(x, y)) < 128;
+        QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
     }
 
     void refusesFaults_data() {
@@ -160,6 +217,38 @@ private slots:
             "question 2: the header says [question 3]");
         row("unknown key", "pool-0-MC.txt", mcPool + mc("One?", "A", "answr: B\n"),
             "question 1: unknown key 'answr'");
+        row("multiple choice with a passage", "pool-0-MC.txt",
+            mcPool + "[passage d]\ntext: Data.\n" + mc("One?", "A", "passage: d\n"),
+            "type M1 shows no passage");
+        auto figure = [&](const QString& block) {
+            return mcPool + QStringLiteral("[figure f]\n") + block +
+                   mc(QStringLiteral("In {f}, which?"), "A");
+        };
+        row("histogram of two series", "pool-0-MC.txt",
+            figure("kind: histogram\ncategories: 0-10, 10-20\nseries: A = 1, 2\nseries: B = 3, 4\n"),
+            "pool-0-MC.txt:2: figure f: a histogram has exactly one 'series'");
+        row("histogram without series", "pool-0-MC.txt", figure("kind: histogram\ncategories: 0-10, 10-20\n"),
+            "pool-0-MC.txt:2: figure f: a histogram has exactly one 'series'");
+        row("scatter dot not a pair", "pool-0-MC.txt", figure("kind: scatter\ndot: 1, 2\ndot: 3\n"),
+            "pool-0-MC.txt:5: figure f: write 'dot: x, y'");
+        row("scatter dot outside its view", "pool-0-MC.txt",
+            figure("kind: scatter\ndot: 1, 2\ndot: 3, 12\nview: 0, 0, 10, 10\n"),
+            "pool-0-MC.txt:2: figure f: dot 3, 12 lies outside the view");
+        row("scatter of one dot", "pool-0-MC.txt", figure("kind: scatter\ndot: 1, 2\n"),
+            "figure f: a scatter plot needs at least two 'dot: x, y'");
+        row("box out of order", "pool-0-MC.txt", figure("kind: boxplot\nbox: A = 1, 5, 4, 8, 9\n"),
+            "pool-0-MC.txt:4: figure f: box 'A' must not decrease from min to q1, median, q3 and max");
+        row("box of four numbers", "pool-0-MC.txt", figure("kind: boxplot\nbox: A = 1, 2, 3, 4\n"),
+            "figure f: write 'box: Label = min, q1, median, q3, max'");
+        row("box beyond its axis", "pool-0-MC.txt",
+            figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 30\naxis: 0, 25, 5\n"),
+            "pool-0-MC.txt:2: figure f: box 'A' reaches beyond the axis");
+        row("box axis backwards", "pool-0-MC.txt",
+            figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\naxis: 25, 0, 5\n"),
+            "figure f: write 'axis: from, to, step' with to > from and at most 50 steps");
+        row("key of another kind", "pool-0-MC.txt",
+            figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\ndot: 1, 2\n"),
+            "figure f: unknown key 'dot' for a boxplot figure");
     }
     void refusesFaults() {
         QFETCH(QString, file);
@@ -175,5 +264,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBankSource)
+// Figures are drawn with fonts, which need a GUI application.
+QTEST_MAIN(TestBankSource)
 #include "tst_banksource.moc"

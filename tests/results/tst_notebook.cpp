@@ -22,6 +22,17 @@ QPushButton* button(QWidget& page, const char* name) {
     return page.findChild<QPushButton*>(QLatin1String(name));
 }
 
+// The picture a toggle shows in its present state, and a picture file at the same size.
+QImage shownPicture(const QPushButton* toggle) {
+    return toggle->icon()
+        .pixmap(toggle->iconSize(), QIcon::Normal, toggle->isChecked() ? QIcon::On : QIcon::Off)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+QImage picture(const QString& file, const QSize& size) {
+    return QIcon(file).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class TestNotebook : public QObject {
@@ -227,6 +238,37 @@ private slots:
         QVERIFY(!note->isChecked());
         button(page, "back")->click();
         QVERIFY(note->isChecked()); // read again from the bank
+    }
+
+    void reviewTogglesShowTheStoredState_data() {
+        QTest::addColumn<int>("collect");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("star");
+        QTest::addColumn<QString>("notePicture");
+        QTest::newRow("neither") << 0 << "" << ":/ui/ui/button_collect.png"
+                                 << ":/ui/ui/button_note.png";
+        QTest::newRow("saved, with a note") << 1 << "kept" << ":/ui/ui/button_uncollect.png"
+                                            << ":/ui/ui/button_note_check.png";
+    }
+    void reviewTogglesShowTheStoredState() {
+        QFETCH(int, collect);
+        QFETCH(QString, note);
+        QFETCH(QString, star);
+        QFETCH(QString, notePicture);
+        int id[1] = {add(5, 14, QStringLiteral("M2"), collect)};
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = ? WHERE q_id = ?"), {note, id[0]});
+        SingleSessonView page;
+        page.initBySetAndIndex(id, 0, 1, 5);
+        const QPushButton* collected = button(page, "button_collect");
+        const QPushButton* noted = button(page, "button_help");
+        QCOMPARE(shownPicture(collected), picture(star, collected->iconSize()));
+        QCOMPARE(shownPicture(noted), picture(notePicture, noted->iconSize()));
+
+        // A click shows the other picture at once.
+        button(page, "button_collect")->click();
+        const QString other =
+            collect ? QStringLiteral(":/ui/ui/button_collect.png") : QStringLiteral(":/ui/ui/button_uncollect.png");
+        QCOMPARE(shownPicture(collected), picture(other, collected->iconSize()));
     }
 
     void reviewChoosesTheViewByTypeCode_data() {

@@ -68,9 +68,73 @@ private slots:
         QTest::newRow("M2 second, blanks") << "M2"
                                            << " 7/2 "
                                            << "3.5|7/2" << true;
-        QTest::newRow("M2 other form") << "M2"
+        QTest::newRow("M2 trailing zero") << "M2"
+                                          << "3.50"
+                                          << "3.5|7/2" << true;
+        QTest::newRow("M2 thousands separators") << "M2"
+                                                 << "15,000"
+                                                 << "15000" << true;
+        QTest::newRow("M2 separators in the key") << "M2"
+                                                  << "15000"
+                                                  << "15,000" << true;
+        QTest::newRow("M2 groups not of three") << "M2"
+                                                << "1,50"
+                                                << "150" << false;
+        QTest::newRow("M2 blank inside") << "M2"
+                                         << "1 000"
+                                         << "1000" << false;
+        QTest::newRow("M2 unreduced fraction") << "M2"
+                                               << "26/28"
+                                               << "13/14" << true;
+        QTest::newRow("M2 decimal for a fraction") << "M2"
+                                                   << "0.5"
+                                                   << "1/2" << true;
+        QTest::newRow("M2 no rounding") << "M2"
+                                        << "0.333"
+                                        << "1/3" << false;
+        QTest::newRow("M2 close is not equal") << "M2"
+                                               << "12.49"
+                                               << "12.5" << false;
+        QTest::newRow("M2 leading point") << "M2"
+                                          << "  .5"
+                                          << "0.5" << true;
+        QTest::newRow("M2 signs") << "M2"
+                                  << "-1/2"
+                                  << "1/-2" << true;
+        QTest::newRow("M2 sign differs") << "M2"
+                                         << "4"
+                                         << "-4" << false;
+        QTest::newRow("M2 minus zero") << "M2"
+                                       << "-0"
+                                       << "0.00" << true;
+        QTest::newRow("M2 fraction of decimals") << "M2"
+                                                 << "1.5/3"
+                                                 << "0.5" << true;
+        QTest::newRow("M2 long numbers") << "M2"
+                                         << "123,456,789,012,345,678,901,234,567,890.0"
+                                         << "123456789012345678901234567890" << true;
+        QTest::newRow("M2 long numbers differ") << "M2"
+                                                << "123456789012345678901234567891"
+                                                << "123456789012345678901234567890" << false;
+        QTest::newRow("M2 two points as text") << "M2"
+                                               << "1.2.3"
+                                               << "1.2.3" << true;
+        QTest::newRow("M2 two points") << "M2"
+                                       << "1.2.3"
+                                       << "1.23" << false;
+        QTest::newRow("M2 zero below as text") << "M2"
+                                               << "1/0"
+                                               << "1/0" << true;
+        QTest::newRow("M2 zero below") << "M2"
+                                       << "2/0"
+                                       << "1/0" << false;
+        QTest::newRow("M2 text key") << "M2"
+                                     << "x>3"
+                                     << "x>3" << true;
+        QTest::newRow("M2 wide digits") << "M2" << QString(QChar(0xFF11)) + QChar(0xFF12) << "12" << false;
+        QTest::newRow("V7 keeps text") << "V7"
                                        << "3.50"
-                                       << "3.5|7/2" << false;
+                                       << "3.5" << false;
         QTest::newRow("M2 empty") << "M2"
                                   << ""
                                   << "3.5|7/2" << false;

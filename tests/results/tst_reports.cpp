@@ -167,6 +167,44 @@ private slots:
         QCOMPARE(listed, loaded);
     }
 
+    void numericEntryIsCountedByValue() {
+        const int first = bank->addQuestion(7, 1, QStringLiteral("M2"), QStringLiteral("Stem"), {},
+                                            QStringLiteral("13/14"));
+        const int second =
+            bank->addQuestion(7, 2, QStringLiteral("M2"), QStringLiteral("Stem"), {}, QStringLiteral("12.5"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '26/28' WHERE q_id = ?"), {first});
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '12.49' WHERE q_id = ?"), {second});
+        ResultInfo table;
+        table.initData(7, 1, 2);
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
+        QCOMPARE(cellColour(table, 0, 4), QStringLiteral("#097a00"));
+        QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
+        QCOMPARE(table.getScore()[int(QuestionCategory::NE)], 1);
+        QCOMPARE(table.getTotal()[int(QuestionCategory::NE)], 2);
+    }
+
+    void bankTableFlagsTheQuestionOfTheClickedRow() {
+        // q_no 4 is missing and the rows are stored out of order.
+        for (int no : {5, 2, 3})
+            bank->addQuestion(7, no, QStringLiteral("M1"), QStringLiteral("Stem"), {QStringLiteral("one")},
+                              QStringLiteral("K%1").arg(no));
+        ResultInfo table;
+        table.resize(800, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.initData(7, 2, 4);
+        QApplication::processEvents();
+        QCOMPARE(table.rowsLoaded(), 3);
+        QCOMPARE(cellText(table, 0, 3), QStringLiteral("K2"));
+        QCOMPARE(cellText(table, 2, 3), QStringLiteral("K5"));
+        cellButton(table, 2, 8)->click();
+        QCOMPARE(collectOf(7, 5), 1);
+        QCOMPARE(collectOf(7, 3), 0);
+        QCOMPARE(bank->value(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE collect = 1")).toInt(), 1);
+        cellButton(table, 2, 8)->click();
+        QCOMPARE(collectOf(7, 5), 0);
+    }
+
     void quizTableRewritesTheRecordsAndUsesTheirKeys() {
         Question records[3] = {QuestionStore::loadByNo(1, 14), QuestionStore::loadByNo(1, 15),
                                QuestionStore::loadByNo(1, 16)};
@@ -199,7 +237,7 @@ private slots:
     void scaledScores() {
         const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156},
                                              {23, 167, 160}, {24, 168, 164}, {26, 170, 168},
-                                             {27, 170, 170}, {28, 0, 0},     {-1, 0, 0}};
+                                             {27, 170, 170}, {28, 170, 170}, {54, 170, 170}, {-1, 0, 0}};
         for (const auto& [right, verbal, quant] : rows) {
             QCOMPARE(ResultView::verbalScore(right), verbal);
             QCOMPARE(ResultView::quantScore(right), quant);

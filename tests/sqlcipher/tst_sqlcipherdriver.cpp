@@ -3,7 +3,10 @@
 #include "GreTest.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -185,6 +188,96 @@ private slots:
         while (q.next())
             names << q.value(0).toString();
         QCOMPARE(names, QStringList({QStringLiteral("uno"), QString(), QStringLiteral("three")}));
+    }
+
+    void describesTablesAndViews_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("key");
+        QTest::newRow("plain name") << "t" << QStringList{QStringLiteral("id")};
+        QTest::newRow("space") << "my table" << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("double quote") << "say \"hi\"" << QStringList{QStringLiteral("b")};
+        QTest::newRow("view") << "v" << QStringList();
+    }
+    void describesTablesAndViews()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, key);
+        const QString path = makeBank();
+        {
+            CipherFile file;
+            QVERIFY(file.open(path, kKey, false));
+            QVERIFY(file.exec(QStringLiteral("CREATE TABLE \"my table\" (b REAL, a INTEGER NOT NULL, c TEXT, "
+                                             "PRIMARY KEY (a, b))")));
+            QVERIFY(
+                file.exec(QStringLiteral("CREATE TABLE \"say \"\"hi\"\"\" (a TEXT, b INTEGER PRIMARY KEY)")));
+            QVERIFY(file.exec(QStringLiteral("CREATE VIEW v AS SELECT id, name, n FROM t")));
+        }
+        QSqlDatabase db = connect(path, QString::fromUtf8(kKey));
+        QVERIFY(db.tables(QSql::AllTables).contains(table));
+        const QSqlRecord record = db.record(table);
+        const QString first = record.count() > 0 ? record.fieldName(0) : QString();
+        if (table == QLatin1String("my table")) {
+            QCOMPARE(record.count(), 3);
+            QCOMPARE(first, QStringLiteral("b"));
+            QCOMPARE(record.field(0).type(), QVariant::Double);
+            QCOMPARE(record.field(1).type(), QVariant::LongLong);
+            QCOMPARE(record.field(1).requiredStatus(), QSqlField::Required);
+            QCOMPARE(record.field(2).type(), QVariant::String);
+        } else {
+            QCOMPARE(record.count(), table == QLatin1String("v") || table == QLatin1String("t") ? 3 : 2);
+            QCOMPARE(first,
+                     table.startsWith(QLatin1String("say")) ? QStringLiteral("a") : QStringLiteral("id"));
+        }
+        const QSqlIndex index = db.primaryIndex(table);
+        QStringList names;
+        for (int i = 0; i < index.count(); ++i)
+            names << index.fieldName(i);
+        QCOMPARE(names, key);
+    }
+
+    void catalogueNamesCannotChangeTheStatement()
+    {
+        QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
+        for (const QString& name : {QStringLiteral("t\"); DROP TABLE t; --"), QStringLiteral("t\") --"),
+                                    QStringLiteral("no_such_table")}) {
+            QVERIFY(db.record(name).isEmpty());
+            QVERIFY(db.primaryIndex(name).isEmpty());
+        }
+        QCOMPARE(db.record(QStringLiteral("t")).count(), 3);
+    }
+
+    void followsTheNumericalPrecisionPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("realType");
+        QTest::addColumn<QVariant>("real");
+        QTest::addColumn<int>("intType");
+        QTest::newRow("32-bit") << int(QSql::LowPrecisionInt32) << int(QMetaType::Int) << QVariant(2)
+                                << int(QMetaType::Int);
+        QTest::newRow("64-bit") << int(QSql::LowPrecisionInt64) << int(QMetaType::LongLong)
+                                << QVariant(qlonglong(2)) << int(QMetaType::LongLong);
+        QTest::newRow("double") << int(QSql::LowPrecisionDouble) << int(QMetaType::Double) << QVariant(2.75)
+                                << int(QMetaType::LongLong);
+        QTest::newRow("high") << int(QSql::HighPrecision) << int(QMetaType::Double) << QVariant(2.75)
+                              << int(QMetaType::LongLong);
+    }
+    void followsTheNumericalPrecisionPolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, realType);
+        QFETCH(QVariant, real);
+        QFETCH(int, intType);
+        QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
+        QVERIFY(db.driver()->hasFeature(QSqlDriver::LowPrecisionNumbers));
+        QSqlQuery q(db);
+        q.setNumericalPrecisionPolicy(QSql::NumericalPrecisionPolicy(policy));
+        QVERIFY(q.exec(QStringLiteral("SELECT 2.75, n, name FROM t WHERE id = 1")) && q.next());
+        QCOMPARE(q.value(0).userType(), realType);
+        QCOMPARE(q.value(0), real);
+        QCOMPARE(q.value(1).userType(), intType);
+        QCOMPARE(q.value(1).toLongLong(), qlonglong(10));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("one"));
     }
 
     void refusesBadStatements()

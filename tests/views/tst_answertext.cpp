@@ -88,41 +88,69 @@ private slots:
     }
 
     void acceptedAlternatives_data() {
+        QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("correct");
         QTest::addColumn<QString>("yours");
-        QTest::newRow("one of two") << "0.5|1/2"
+        QTest::newRow("one of two") << "M2"
+                                    << "0.5|1/2"
                                     << "1/2"
                                     << "1/2"
                                     << "1/2";
-        QTest::newRow("none of two") << "0.5|1/2"
+        QTest::newRow("none of two") << "M2"
+                                     << "0.5|1/2"
                                      << "2"
                                      << "0.5|1/2"
                                      << "2";
-        QTest::newRow("spaces around") << "12"
+        QTest::newRow("same value") << "M2"
+                                    << "0.5|1/2"
+                                    << " 2/4 "
+                                    << "2/4"
+                                    << "2/4";
+        QTest::newRow("same value, separators") << "M2"
+                                                << "15000"
+                                                << "15,000.0"
+                                                << "15,000.0"
+                                                << "15,000.0";
+        QTest::newRow("close value") << "M2"
+                                     << "1/3"
+                                     << "0.333"
+                                     << "1/3"
+                                     << "0.333";
+        QTest::newRow("spaces around") << "M2"
+                                       << "12"
                                        << " 12 "
                                        << "12"
                                        << "12";
-        QTest::newRow("unanswered") << " 7 "
+        QTest::newRow("unanswered") << "M2"
+                                    << " 7 "
                                     << ""
                                     << "7"
                                     << "";
-        QTest::newRow("unanswered, empty alternative") << "7|"
+        QTest::newRow("unanswered, empty alternative") << "M2"
+                                                       << "7|"
                                                        << ""
                                                        << "7|"
                                                        << "";
-        QTest::newRow("pieces not trimmed") << "7| 8"
+        QTest::newRow("pieces not trimmed") << "V7"
+                                            << "7| 8"
                                             << "8"
                                             << "7| 8"
                                             << "8";
+        QTest::newRow("verbal keeps the text") << "V7"
+                                               << "12.5"
+                                               << "12.50"
+                                               << "12.5"
+                                               << "12.50";
     }
     void acceptedAlternatives() {
+        QFETCH(QString, code);
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(QString, correct);
         QFETCH(QString, yours);
-        const AnswerText::PanelTexts texts = AnswerText::acceptedAlternatives(key, stored);
+        const AnswerText::PanelTexts texts = AnswerText::acceptedAlternatives(code, key, stored);
         QCOMPARE(texts.correct, correct);
         QCOMPARE(texts.yours, yours);
     }

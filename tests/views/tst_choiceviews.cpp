@@ -174,6 +174,45 @@ private slots:
         }
     }
 
+    void quantityViewsShowTheirDataPassage_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("passage");
+        QTest::newRow("M2 with data") << "M2" << 6;
+        QTest::newRow("M3 with data") << "M3" << 6;
+        QTest::newRow("M2 without") << "M2" << 0;
+        QTest::newRow("M3 without") << "M3" << 0;
+    }
+    void quantityViewsShowTheirDataPassage() {
+        QFETCH(QString, type);
+        QFETCH(int, passage);
+        OpenBank bank;
+        bank.rows().addPassage(6, QStringLiteral("Line one\nLine two"), QStringLiteral("Data"));
+        Question q = question(type, letters(3), QStringLiteral("A"), QString(), passage);
+        q.stem = QStringLiteral("The stem.");
+        ShownView shown(q);
+        auto* banner = shown.view()->findChild<QLabel*>(QStringLiteral("p_tip"));
+        auto* browser = shown.view()->findChild<QTextBrowser*>(QStringLiteral("text_question"));
+        if (passage == 0) {
+            QVERIFY(!banner);
+            QVERIFY(!browser);
+            return;
+        }
+        QVERIFY(banner && browser);
+        QCOMPARE(banner->text(), QStringLiteral("Data"));
+        QCOMPARE(browser->toPlainText().trimmed(), QStringLiteral("Line one\nLine two"));
+        QLabel* stem = nullptr;
+        for (QLabel* label : shown.view()->findChildren<QLabel*>()) {
+            if (label->text().contains(QLatin1String("The stem.")))
+                stem = label;
+        }
+        QVERIFY(stem);
+        const QWidget* top = shown.window();
+        QVERIFY(banner->mapTo(top, QPoint()).y() < browser->mapTo(top, QPoint()).y());
+        QVERIFY(browser->mapTo(top, QPoint(0, browser->height())).y() <= stem->mapTo(top, QPoint()).y());
+        // The whole passage shows; the page scrolls, not the passage.
+        QVERIFY(browser->height() >= browser->document()->size().height());
+    }
+
     void passageSelectableOnlyWhereMeant_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("selectable");

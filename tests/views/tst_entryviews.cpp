@@ -159,6 +159,16 @@ private slots:
                                                  << "2"
                                                  << "0.5|1/2"
                                                  << "2" << red;
+        QTest::newRow("M2 same value") << "M2"
+                                       << "0.5|1/2"
+                                       << "2/4"
+                                       << "2/4"
+                                       << "2/4" << green;
+        QTest::newRow("V7 same value is not enough") << "V7"
+                                                     << "12.5"
+                                                     << "12.50"
+                                                     << "12.5"
+                                                     << "12.50" << red;
         QTest::newRow("M2 trimmed") << "M2"
                                     << "12"
                                     << " 12 "

@@ -61,10 +61,12 @@ private slots:
         QCOMPARE(links.size(), sentences.size());
         QCOMPARE(first.view()->getAnswer(), QString());
 
+        QSignalSpy changed(first.view(), &BaseView::answerChanged);
         for (int k = 0; k < links.size(); ++k) {
             // By mouse, in the middle of the sentence.
             clickLinkAt(browser, (links.at(k).range.start + links.at(k).range.end) / 2);
             QCOMPARE(first.view()->getAnswer(), sentences.at(k));
+            QCOMPARE(changed.count(), k + 1);
             // The link names the range it selects.
             QCOMPARE(links.at(k).href,
                      QStringLiteral("%1?%2").arg(links.at(k).range.start).arg(links.at(k).range.end));

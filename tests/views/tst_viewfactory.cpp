@@ -1,7 +1,10 @@
 #include "ViewFactory.h"
 #include "ViewTestKit.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace ViewTestKit;
@@ -55,6 +58,40 @@ private slots:
         QCOMPARE(QString::fromLatin1(made->metaObject()->className()), view);
         QCOMPARE(made->parentWidget(), &page);
         QCOMPARE(hasQuestionView(code), view != QLatin1String("StemOnlyView"));
+    }
+
+    // Every student action on an answer tells the pages, which save shortly after.
+    void answerChangedOnStudentAction_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("options");
+        const QStringList five{"one", "two", "three", "four", "five"};
+        for (const char* type : {"V1", "V2", "V4", "V5", "M1", "M1C", "M3", "M4"})
+            QTest::newRow(type) << type << five;
+        QTest::newRow("V3") << "V3" << QStringList{"alpha;beta;gamma", "delta;epsilon;zeta"};
+        QTest::newRow("M2") << "M2" << QStringList();
+        QTest::newRow("V7") << "V7" << QStringList();
+        QTest::newRow("W1") << "W1" << QStringList();
+    }
+    void answerChangedOnStudentAction() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, options);
+        OpenBank bank;
+        ShownView shown(question(type, options));
+        QSignalSpy changed(shown.view(), &BaseView::answerChanged);
+        if (auto* edit = shown.view()->findChild<QLineEdit*>()) {
+            QTest::keyClicks(edit, QStringLiteral("12"));
+            QCOMPARE(changed.count(), 2);
+        } else if (auto* editor = shown.view()->findChild<QTextEdit*>(QStringLiteral("text_answer"))) {
+            changed.clear();
+            QTest::keyClicks(editor, QStringLiteral("An essay"));
+            QVERIFY(changed.count() > 0);
+        } else {
+            const QList<QAbstractButton*> buttons = optionButtons(shown.view());
+            QVERIFY(!buttons.isEmpty());
+            click(buttons.last());
+            QCOMPARE(changed.count(), 1);
+        }
+        QVERIFY(!shown.view()->getAnswer().isEmpty());
     }
 
     void sectionViewBySecondCharacter_data() {

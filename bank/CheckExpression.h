@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The arithmetic of a `check` value: + - * / ^ ( ), decimals, sqrt(x), round(x[, digits]), pi.
+class CheckExpression {
+public:
+    explicit CheckExpression(const QString& text) : m_text(text) {}
+
+    // The value, or nothing with the fault named.
+    std::optional<double> value(QString* fault);
+
+private:
+    void skipSpace();
+    bool take(QChar c);
+    double fail(const QString& fault);
+    double sum();
+    double product();
+    double unary();
+    double primary();
+    double function(const QString& name);
+
+    QString m_text;
+    int m_pos = 0;
+    QString m_fault;
+};
