@@ -3,6 +3,7 @@
 #include "Common.h"
 #include "SqlCipherDriver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -20,6 +21,14 @@ namespace AppSetup {
 void initResources()
 {
     initGreResources();
+}
+
+void setApplicationNames()
+{
+    // No organisation name: it would add a folder level and move the bank that every
+    // earlier start of "CorvelGRE" keeps in <data>/CorvelGRE.
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("CorvelGRE"));
 }
 
 void registerDriver()

@@ -3,6 +3,8 @@
 // Start-up steps shared by the program, the tests and the benchmarks.
 namespace AppSetup {
 
+// Names the program for Qt, so that its data folder does not follow the executable's file name.
+void setApplicationNames();
 // Registers the bank's SQL driver.
 void registerDriver();
 // Makes the packed resources (bank, font, pictures) visible; the archive that holds

@@ -1,14 +1,131 @@
 #include "Database.h"
 
 #include "AppConfig.h"
+#include "BankSchema.h"
 #include "MessageBox.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cstdlib>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 static Database* s_instance = nullptr;
+// Whether the student has already been told that saving does not work in this run.
+static bool s_toldCannotSave = false;
+
+namespace {
+
+const QFileDevice::Permissions OwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QFileDevice::Permissions OwnerFolder = OwnerFile | QFileDevice::ExeOwner;
+// A copy on its way to the bank's name; a killed start leaves one behind.
+const QString CopySuffix = QStringLiteral(".copy-");
+
+// The bytes reach the disk before the bank's name is given to them.
+bool syncFile(QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return file.flush() && ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+void syncFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+// Replaces the target in one step where the system can.
+bool renameOver(QTemporaryFile& file, const QString& target)
+{
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+#else
+    file.close();
+    QFile::remove(target);
+    return file.rename(target);
+#endif
+}
+
+// Writes the source to a temporary file beside the target, owner-only from its first byte,
+// syncs it and renames it over the target, so that the target's name only ever stands for
+// a whole copy.
+bool copyWhole(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryFile out(target + CopySuffix + QStringLiteral("XXXXXX"));
+    if (!out.open() || !out.setPermissions(OwnerFile))
+        return false;
+    for (;;) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    if (in.error() != QFileDevice::NoError || !in.atEnd() || !syncFile(out) || !renameOver(out, target))
+        return false;
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+// The folders of the program's data hold the student's bank and work: only
+// the student may enter them.
+void makeOwnerOnlyFolders(const QString& folder)
+{
+    const QString root = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QDir().mkpath(folder);
+    for (QString dir = QDir::cleanPath(folder); dir.startsWith(root); dir = QFileInfo(dir).path()) {
+        QFile::setPermissions(dir, OwnerFolder);
+        if (dir == root)
+            break;
+    }
+}
+
+void removeLeftoverCopies(const QString& target)
+{
+    const QFileInfo info(target);
+    const QStringList leftovers =
+        info.dir().entryList({info.fileName() + CopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString& name : leftovers)
+        QFile::remove(info.dir().filePath(name));
+}
+
+// Another copy of the program writing just then is no sign of a bank that cannot be written.
+bool isBusy(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+void showBankBox(const QString& text)
+{
+    MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), text);
+}
+
+} // namespace
 
 Database* Database::instance()
 {
@@ -25,6 +142,7 @@ void Database::release()
 
 Database::Database()
 {
+    s_toldCannotSave = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME))) {
         MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
         std::exit(1);
@@ -52,14 +170,13 @@ QString Database::prepareBankCopy(const QString& version)
 {
     const QString folder = bankFolder(version);
     const QString target = folder + QStringLiteral(DATABASE_NAME);
-    QDir().mkpath(folder);
+    makeOwnerOnlyFolders(folder);
+    removeLeftoverCopies(target);
     // Copy whenever the bank is missing, not only when the folder is: a folder left
     // without its bank would otherwise stay empty for ever. An existing copy holds the
     // student's work and is never overwritten.
-    if (!QFile::exists(target)) {
+    if (!QFile::exists(target))
         copyFile(QStringLiteral(":/data/" DATABASE_NAME), target, false);
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
     return target;
 }
 
@@ -69,22 +186,89 @@ void Database::copyFile(QString source, QString target, bool overwrite)
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target || !QFile::exists(source))
         return;
-    if (QFile::exists(target) && overwrite)
-        QFile::remove(target);
-    QFile::copy(source, target);
+    if (QFile::exists(target) && !overwrite)
+        return;
+    // The rename replaces an existing target in one step.
+    copyWhole(source, target);
+}
+
+void Database::reportWriteFailure(const QString& message)
+{
+    qWarning() << "bank: a write failed:" << message;
+    if (s_toldCannotSave)
+        return;
+    s_toldCannotSave = true;
+    showBankBox(QStringLiteral(DB_WRITE_ERROR).arg(message, QDir::toNativeSeparators(bankFolder())));
 }
 
 bool Database::open()
 {
-    const QString path = prepareBankCopy();
+    QString path = prepareBankCopy();
+    const QFileInfo info(path);
+    if (info.exists() && info.size() == 0) {
+        // An empty file holds no work: keep it under a name that says so and start afresh.
+        const QString aside = path + QStringLiteral(".empty-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(path, aside)) {
+            path = prepareBankCopy();
+            showBankBox(QStringLiteral(DB_EMPTY_REPLACED).arg(QDir::toNativeSeparators(aside)));
+        }
+    }
     m_db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME));
     m_db.setDatabaseName(path);
     m_db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
     if (!m_db.open()) {
+        s_toldCannotSave = true;
         MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
         return false;
     }
+    // A file that is not a bank may still be a student's work in some other shape: it is
+    // neither replaced nor written.
+    const QString missing = missingSchema();
+    if (!missing.isEmpty()) {
+        m_db.close();
+        s_toldCannotSave = true;
+        showBankBox(QStringLiteral(DB_SCHEMA_ERROR).arg(missing, QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!canWrite()) {
+        s_toldCannotSave = true;
+        showBankBox(QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(bankFolder())));
+    }
     return m_db.isOpen();
+}
+
+// The first table or column the program reads that the bank lacks, or nothing.
+QString Database::missingSchema()
+{
+    const QMap<QString, QStringList>& tables = BankSchema::tables();
+    for (auto table = tables.begin(); table != tables.end(); ++table) {
+        // The name is one of the program's own tables, never input: a pragma takes no bound name.
+        QSqlQuery query(m_db);
+        QStringList present;
+        if (query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.key())))
+            while (query.next())
+                present << query.value(1).toString();
+        if (present.isEmpty())
+            return QStringLiteral("the table %1").arg(table.key());
+        for (const QString& column : table.value())
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return QStringLiteral("the column %1 of %2").arg(column, table.key());
+    }
+    return QString();
+}
+
+// A write that is rolled back at once: a read-only file, or a folder where the journal
+// cannot be made, fails it, and the student learns so now rather than at every answer.
+bool Database::canWrite()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return isBusy(query.lastError());
+    const bool wrote = query.exec(QStringLiteral("CREATE TABLE gre_write_probe (x)"));
+    const QSqlError error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return wrote || isBusy(error);
 }
 
 bool Database::close()

@@ -4,6 +4,18 @@
 
 #include <QSqlDatabase>
 
+// Texts of the boxes about the bank that the specification's constants do not cover.
+#define DB_READONLY_ERROR                                                                                    \
+    "The question bank cannot be written, so nothing you answer will be saved. Make this folder and the "   \
+    "file " DATABASE_NAME " in it writable for you, then start the program again:\n%1"
+#define DB_SCHEMA_ERROR                                                                                      \
+    "This file is not a question bank of this program (it lacks %1). It was left as it is; nothing will "   \
+    "be read from it or saved to it:\n%2"
+#define DB_EMPTY_REPLACED                                                                                    \
+    "The question bank was an empty file that held no work. A fresh copy was made; the empty file was "     \
+    "kept as:\n%1"
+#define DB_WRITE_ERROR "A change could not be saved to the question bank: %1\nFolder: %2"
+
 // Owner of the single default connection to the per-user copy of the bank.
 class Database
 {
@@ -13,9 +25,16 @@ public:
 
     // The per-user folder of a program version, ending in "/Data/GRE/<version>/".
     static QString bankFolder(const QString& version = QStringLiteral(SOFTWARE_VERSION));
-    // Makes sure the version folder holds a copy of the shipped bank; returns its path.
+    // Makes sure the version folder (owner-only) holds a copy of the shipped bank; returns
+    // its path. The copy appears whole under the bank's name or not at all.
     static QString prepareBankCopy(const QString& version = QStringLiteral(SOFTWARE_VERSION));
     static void copyFile(QString source, QString target, bool overwrite);
+
+    // The one way to tell the student that a save failed: call it with the error's text
+    // (for example QSqlQuery::lastError().text()) wherever a write to the bank fails.
+    // The first call in a run shows one box naming the bank's folder; later calls, and
+    // calls after the open already said the bank cannot be written, are only logged.
+    static void reportWriteFailure(const QString& message);
 
     bool close();
     bool isOpen();
@@ -25,6 +44,8 @@ public:
 private:
     Database();
     bool open();
+    QString missingSchema();
+    bool canWrite();
 
     QSqlDatabase m_db;
 };

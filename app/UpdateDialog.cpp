@@ -39,7 +39,13 @@ void UpdateDialog::checkUpdate(QString type) {
     connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    m_manager->get(request);
+    request.setTransferTimeout(UpdateCheck::TimeoutMs);
+    QNetworkReply* reply = m_manager->get(request);
+    // A longer answer is not read to its end: it is refused as it comes.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > UpdateCheck::MaxAnswerBytes || total > UpdateCheck::MaxAnswerBytes)
+            reply->abort();
+    });
 }
 
 void UpdateDialog::giveUp() {
@@ -54,7 +60,7 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
         return;
     }
     UpdateCheck::Announcement announcement;
-    switch (UpdateCheck::parse(reply->readAll(), &announcement)) {
+    switch (UpdateCheck::parse(reply->read(UpdateCheck::MaxAnswerBytes + 1), &announcement)) {
     case UpdateCheck::Answer::Unreadable:
         giveUp();
         return;
@@ -73,11 +79,16 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
 void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion) {
     ui->icon->setPixmap(QIcon(QStringLiteral(":/ui/ui/gre.ico")).pixmap(64, 64));
     // The texts come from the network: the labels show them as plain text only.
-    ui->title->setText(announcement.name + QStringLiteral("整合版模考软件安装程序新版本上线了!"));
-    ui->subtitle->setText(QStringLiteral("最新版v") + announcement.version +
-                          QStringLiteral("正式版已在官网发布，您现在的版本为v") + currentVersion +
+    // and cut to a length that keeps the notice within the screen.
+    ui->title->setText(UpdateCheck::shownText(announcement.name, UpdateCheck::MaxShownName) +
+                       QStringLiteral("整合版模考软件安装程序新版本上线了!"));
+    ui->subtitle->setText(QStringLiteral("最新版v") +
+                          UpdateCheck::shownText(announcement.version, UpdateCheck::MaxShownVersion) +
+                          QStringLiteral("正式版已在官网发布，您现在的版本为v") +
+                          UpdateCheck::shownText(currentVersion, UpdateCheck::MaxShownVersion) +
                           QStringLiteral(",是否立即下载，体验最新功能？"));
-    ui->description->setText(announcement.description);
+    ui->description->setText(
+        UpdateCheck::shownText(announcement.description, UpdateCheck::MaxShownDescription));
     m_url = announcement.url;
     m_version = announcement.version;
 }

@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     AppSetup::installFonts();
 

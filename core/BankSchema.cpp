@@ -1,5 +1,7 @@
 #include "BankSchema.h"
 
+#include <QRegularExpression>
+
 namespace BankSchema {
 
 const QStringList& createStatements()
@@ -25,6 +27,25 @@ const QStringList& createStatements()
                        "group_3 INTEGER DEFAULT 0, group_4 INTEGER DEFAULT 0, group_5 INTEGER DEFAULT 0)"),
     };
     return statements;
+}
+
+const QMap<QString, QStringList>& tables()
+{
+    static const QMap<QString, QStringList> result = [] {
+        QMap<QString, QStringList> out;
+        const QRegularExpression table(QStringLiteral("^CREATE TABLE (\\w+) \\((.*)\\)$"));
+        for (const QString& sql : createStatements()) {
+            const QRegularExpressionMatch m = table.match(sql);
+            if (!m.hasMatch())
+                continue;
+            QStringList columns;
+            for (const QString& column : m.captured(2).split(QLatin1Char(',')))
+                columns << column.trimmed().section(QLatin1Char(' '), 0, 0);
+            out.insert(m.captured(1), columns);
+        }
+        return out;
+    }();
+    return result;
 }
 
 } // namespace BankSchema

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 // The tables of the question bank, with the column positions the program reads by.
 namespace BankSchema {
 const QStringList& createStatements();
+// Every table with the columns it must have, taken from the statements above: what a
+// bank needs for the program to read and write it.
+const QMap<QString, QStringList>& tables();
 }

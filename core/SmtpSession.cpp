@@ -5,6 +5,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -70,72 +71,287 @@ SmtpAccount SmtpAccount::fromConfig() {
     return account;
 }
 
-SmtpSession::SmtpSession(SmtpAccount account) : m_account(std::move(account)) {
+SmtpSession::SmtpSession(SmtpAccount account, QObject* parent)
+    : QObject(parent), m_account(std::move(account)), m_timer(new QTimer(this)) {
     if (m_account.host.isEmpty())
         m_account.host = QStringLiteral("localhost");
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SmtpSession::onTimeout);
 }
 
 SmtpSession::~SmtpSession() {
-    release();
+    // Said in passing: nothing may wait here.
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->write("QUIT\r\n");
+        m_socket->flush();
+    }
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket.reset();
+    }
 }
 
-SmtpResult SmtpSession::open() {
+void SmtpSession::open() {
     release();
     m_deadline = QDeadlineTimer(qint64(m_account.timeoutMs) * WaitsPerMail);
     m_reply = Reply();
+    m_gone = false;
     m_socket.reset(new QSslSocket);
-    m_socket->connectToHost(m_account.host, m_account.port);
-    if (!m_socket->waitForConnected(nextWait()))
-        return fail(SmtpResult::NotConnected);
-    if (!readReply() || m_reply.code != 220)
-        return fail(SmtpResult::GreetingRejected);
-    return SmtpResult::Greeted;
+    QSslSocket* socket = m_socket.get();
+    connect(socket, &QSslSocket::connected, this, [this] {
+        if (m_step == Step::Connecting) {
+            m_step = Step::Greeting;
+            awaitReply();
+        }
+    });
+    connect(socket, &QSslSocket::readyRead, this, &SmtpSession::onReadyRead);
+    connect(socket, &QSslSocket::bytesWritten, this, [this] {
+        if (m_step == Step::Leaving && m_reply.code == 0 && m_kept.code == 0 && m_socket->bytesToWrite() == 0)
+            onTimeout();
+    });
+    connect(socket, &QSslSocket::encrypted, this, [this] {
+        if (m_step == Step::Handshake)
+            send(Step::EhloAfterTls, "ehlo localhost");
+    });
+    connect(socket, &QSslSocket::disconnected, this, &SmtpSession::onSocketGone);
+    connect(socket, &QSslSocket::errorOccurred, this, &SmtpSession::onSocketGone);
+    m_step = Step::Connecting;
+    m_timer->start(nextWait());
+    socket->connectToHost(m_account.host, m_account.port);
 }
 
-SmtpResult SmtpSession::deliver(const QString& recipient, const QByteArray& message) {
-    if (!m_socket)
-        return SmtpResult::NotConnected;
-    if (!isAddress(recipient) || !isAddress(m_account.user))
-        return fail(SmtpResult::InvalidAddress);
-
-    if (!command("ehlo localhost", {250}))
-        return fail(SmtpResult::EhloRejected);
-    if (offers("STARTTLS")) {
-        if (!command("STARTTLS", {220}))
-            return fail(SmtpResult::StartTlsRejected);
-        if (!startTls()) {
-            // No conversation is left to end politely.
-            m_socket->abort();
-            return fail(SmtpResult::TlsFailed);
-        }
-        if (!command("ehlo localhost", {250}))
-            return fail(SmtpResult::EhloRejected);
-    } else if (!m_account.allowPlainAuth) {
-        return fail(SmtpResult::PlainAuthRefused);
+void SmtpSession::deliver(const QString& recipient, const QByteArray& message) {
+    if (!m_socket || m_step != Step::Idle) {
+        QTimer::singleShot(0, this, [this] { emit finished(SmtpResult::NotConnected); });
+        return;
     }
+    if (!isAddress(recipient) || !isAddress(m_account.user)) {
+        fail(SmtpResult::InvalidAddress);
+        return;
+    }
+    m_recipient = recipient;
+    m_message = message;
+    send(Step::Ehlo, "ehlo localhost");
+}
 
-    if (!command("AUTH LOGIN", {334}))
-        return fail(SmtpResult::AuthRejected);
-    if (!command(m_account.user.toUtf8().toBase64(), {334}))
-        return fail(SmtpResult::UserRejected);
-    if (!command(m_account.password.toUtf8().toBase64(), {235}))
-        return fail(SmtpResult::PasswordRejected);
-    if (!command(QStringLiteral("MAIL FROM: %1").arg(m_account.user).toUtf8(), {250}))
-        return fail(SmtpResult::SenderRejected);
-    if (!command("RCPT TO: " + recipient.toUtf8(), {250, 251}))
-        return fail(SmtpResult::RecipientRejected);
-    if (!command("DATA", {354}))
-        return fail(SmtpResult::DataRejected);
-    if (!command(message + "\r\n.", {250}))
-        return fail(SmtpResult::MessageRejected);
+void SmtpSession::send(Step step, const QByteArray& line) {
+    m_step = step;
+    m_socket->write(line + "\r\n");
+    awaitReply();
+}
 
-    // The mail is accepted; the farewell only ends the conversation.
-    const Reply accepted = m_reply;
-    command("QUIT", {221});
-    m_reply = accepted;
+void SmtpSession::awaitReply() {
+    m_reply = Reply();
+    m_lines.clear();
+    m_code = -1;
+    m_timer->start(nextWait());
+    if (m_socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &SmtpSession::onReadyRead);
+}
+
+// A reply is complete at the line whose code is followed by a space (or by nothing).
+void SmtpSession::onReadyRead() {
+    if (!m_socket || m_step == Step::Idle || m_step == Step::Connecting || m_step == Step::Handshake ||
+        !m_timer->isActive())
+        return;
+    while (m_socket->canReadLine()) {
+        QByteArray raw = m_socket->readLine();
+        if (raw.size() > MaxReplyLine || m_lines.size() >= MaxReplyLines)
+            return onReply(false);
+        while (raw.endsWith('\n') || raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.size() < 3 ||
+            !std::all_of(raw.begin(), raw.begin() + 3, [](char c) { return c >= '0' && c <= '9'; }))
+            return onReply(false);
+        const int lineCode = raw.left(3).toInt();
+        const char separator = raw.size() > 3 ? raw.at(3) : ' ';
+        if ((m_code >= 0 && lineCode != m_code) || (separator != ' ' && separator != '-'))
+            return onReply(false);
+        m_code = lineCode;
+        m_lines << QString::fromUtf8(raw.mid(4));
+        if (separator == ' ') {
+            m_reply.code = m_code;
+            m_reply.lines = m_lines;
+            return onReply(true);
+        }
+    }
+    if (m_socket->bytesAvailable() > MaxReplyLine)
+        onReply(false);
+}
+
+void SmtpSession::onReply(bool complete) {
+    m_timer->stop();
+    if (!complete)
+        m_reply = Reply();
+    auto accepted = [this, complete](std::initializer_list<int> codes) {
+        return complete && std::find(codes.begin(), codes.end(), m_reply.code) != codes.end();
+    };
+    switch (m_step) {
+    case Step::Greeting:
+        if (!accepted({220}))
+            return fail(SmtpResult::GreetingRejected);
+        return finish(SmtpResult::Greeted);
+    case Step::Ehlo:
+        if (!accepted({250}))
+            return fail(SmtpResult::EhloRejected);
+        if (offers("STARTTLS"))
+            return send(Step::StartTls, "STARTTLS");
+        if (!m_account.allowPlainAuth)
+            return fail(SmtpResult::PlainAuthRefused);
+        return send(Step::Auth, "AUTH LOGIN");
+    case Step::StartTls:
+        if (!accepted({220}))
+            return fail(SmtpResult::StartTlsRejected);
+        return startTls();
+    case Step::EhloAfterTls:
+        if (!accepted({250}))
+            return fail(SmtpResult::EhloRejected);
+        return send(Step::Auth, "AUTH LOGIN");
+    case Step::Auth:
+        if (!accepted({334}))
+            return fail(SmtpResult::AuthRejected);
+        return send(Step::User, m_account.user.toUtf8().toBase64());
+    case Step::User:
+        if (!accepted({334}))
+            return fail(SmtpResult::UserRejected);
+        return send(Step::Password, m_account.password.toUtf8().toBase64());
+    case Step::Password:
+        if (!accepted({235}))
+            return fail(SmtpResult::PasswordRejected);
+        return send(Step::Sender, QStringLiteral("MAIL FROM: %1").arg(m_account.user).toUtf8());
+    case Step::Sender:
+        if (!accepted({250}))
+            return fail(SmtpResult::SenderRejected);
+        return send(Step::Recipient, "RCPT TO: " + m_recipient.toUtf8());
+    case Step::Recipient:
+        if (!accepted({250, 251}))
+            return fail(SmtpResult::RecipientRejected);
+        return send(Step::Data, "DATA");
+    case Step::Data:
+        if (!accepted({354}))
+            return fail(SmtpResult::DataRejected);
+        return send(Step::Message, m_message + "\r\n.");
+    case Step::Message:
+        if (!accepted({250}))
+            return fail(SmtpResult::MessageRejected);
+        // The mail is accepted; the farewell only ends the conversation.
+        m_kept = m_reply;
+        m_pending = SmtpResult::Sent;
+        return send(Step::Farewell, "QUIT");
+    case Step::Farewell:
+    case Step::Leaving:
+        m_reply = m_kept;
+        return finish(m_pending);
+    case Step::Idle:
+    case Step::Connecting:
+    case Step::Handshake:
+        return;
+    }
+}
+
+void SmtpSession::onSocketGone() {
+    m_gone = true;
+    switch (m_step) {
+    case Step::Idle:
+        return;
+    case Step::Connecting:
+        return fail(SmtpResult::NotConnected);
+    case Step::Handshake:
+        return finish(SmtpResult::TlsFailed);
+    default: {
+        // What came before the close still counts.
+        const Step before = m_step;
+        onReadyRead();
+        if (m_step == before && m_timer->isActive())
+            onReply(false);
+    }
+    }
+}
+
+void SmtpSession::onTimeout() {
+    switch (m_step) {
+    case Step::Connecting:
+        return fail(SmtpResult::NotConnected);
+    case Step::Handshake:
+        return finish(SmtpResult::TlsFailed);
+    case Step::Idle:
+        return;
+    default:
+        return onReply(false);
+    }
+}
+
+void SmtpSession::startTls() {
+    // Bytes after the go-ahead would be read as if they had come over TLS.
+    if (m_socket->bytesAvailable() > 0)
+        return finish(SmtpResult::TlsFailed);
+    QSslConfiguration config = m_socket->sslConfiguration();
+    if (!m_account.caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(m_account.caFile, QSsl::Pem);
+        if (extra.isEmpty())
+            return finish(SmtpResult::TlsFailed);
+        config.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    }
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket->setSslConfiguration(config);
+    m_socket->setPeerVerifyName(m_account.host);
+    m_step = Step::Handshake;
+    m_timer->start(nextWait());
+    m_socket->startClientEncryption();
+}
+
+// Ends the conversation with QUIT while the server still listens, then reports.
+void SmtpSession::fail(SmtpResult result) {
+    m_timer->stop();
+    if (m_socket && !m_gone && m_socket->state() == QAbstractSocket::ConnectedState &&
+        m_step != Step::Leaving) {
+        m_kept = m_reply;
+        m_pending = result;
+        m_step = Step::Leaving;
+        m_socket->write("QUIT\r\n");
+        if (m_kept.code != 0) {
+            awaitReply();
+        } else {
+            // A server that gave no answer is not waited for again, only until QUIT is out.
+            m_reply = Reply();
+            m_timer->start(nextWait());
+        }
+        return;
+    }
+    finish(result);
+}
+
+void SmtpSession::finish(SmtpResult result) {
+    m_timer->stop();
+    m_step = Step::Idle;
+    if (result != SmtpResult::Greeted)
+        release();
+    emit finished(result);
+}
+
+// Whether the EHLO reply just read names the extension.
+bool SmtpSession::offers(const char* extension) const {
+    for (int i = 1; i < m_reply.lines.size(); ++i)
+        if (m_reply.lines.at(i)
+                .section(QLatin1Char(' '), 0, 0)
+                .compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int SmtpSession::nextWait() const {
+    const qint64 left = qMax<qint64>(0, m_deadline.remainingTime());
+    return int(qMin<qint64>(m_account.timeoutMs, left));
+}
+
+// Lets the socket go; it may be the sender of the signal being handled.
+void SmtpSession::release() {
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
     m_socket->abort();
-    m_socket.reset();
-    return SmtpResult::Sent;
+    m_socket.release()->deleteLater();
 }
 
 QByteArray SmtpSession::composeMessage(const QString& from, const QString& to, const QString& subject,
@@ -158,105 +374,4 @@ QByteArray SmtpSession::composeMessage(const QString& from, const QString& to, c
     for (const QString& line : text.split(QLatin1Char('\n')))
         lines << outgoingLine(line.toUtf8());
     return lines.join("\r\n");
-}
-
-SmtpResult SmtpSession::fail(SmtpResult result) {
-    release();
-    return result;
-}
-
-bool SmtpSession::command(const QByteArray& line, std::initializer_list<int> accepted) {
-    m_socket->write(line + "\r\n");
-    if (!readReply())
-        return false;
-    for (const int code : accepted)
-        if (m_reply.code == code)
-            return true;
-    return false;
-}
-
-// A reply is complete at the line whose code is followed by a space (or by nothing).
-bool SmtpSession::readReply() {
-    m_reply = Reply();
-    QStringList lines;
-    int code = -1;
-    QDeadlineTimer wait(nextWait());
-    for (;;) {
-        while (m_socket->canReadLine()) {
-            QByteArray raw = m_socket->readLine();
-            if (raw.size() > MaxReplyLine || lines.size() >= MaxReplyLines)
-                return false;
-            while (raw.endsWith('\n') || raw.endsWith('\r'))
-                raw.chop(1);
-            if (raw.size() < 3 ||
-                !std::all_of(raw.begin(), raw.begin() + 3, [](char c) { return c >= '0' && c <= '9'; }))
-                return false;
-            const int lineCode = raw.left(3).toInt();
-            const char separator = raw.size() > 3 ? raw.at(3) : ' ';
-            if ((code >= 0 && lineCode != code) || (separator != ' ' && separator != '-'))
-                return false;
-            code = lineCode;
-            lines << QString::fromUtf8(raw.mid(4));
-            if (separator == ' ') {
-                m_reply.code = code;
-                m_reply.lines = lines;
-                return true;
-            }
-        }
-        if (m_socket->bytesAvailable() > MaxReplyLine || wait.hasExpired() ||
-            !m_socket->waitForReadyRead(int(wait.remainingTime())))
-            return false;
-    }
-}
-
-// Whether the EHLO reply just read names the extension.
-bool SmtpSession::offers(const char* extension) const {
-    for (int i = 1; i < m_reply.lines.size(); ++i)
-        if (m_reply.lines.at(i)
-                .section(QLatin1Char(' '), 0, 0)
-                .compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-bool SmtpSession::startTls() {
-    // Bytes after the go-ahead would be read as if they had come over TLS.
-    if (m_socket->bytesAvailable() > 0)
-        return false;
-    QSslConfiguration config = m_socket->sslConfiguration();
-    if (!m_account.caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(m_account.caFile, QSsl::Pem);
-        if (extra.isEmpty())
-            return false;
-        config.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
-    }
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    m_socket->setSslConfiguration(config);
-    m_socket->setPeerVerifyName(m_account.host);
-    m_socket->startClientEncryption();
-    return m_socket->waitForEncrypted(nextWait());
-}
-
-int SmtpSession::nextWait() const {
-    const qint64 left = qMax<qint64>(0, m_deadline.remainingTime());
-    return int(qMin<qint64>(m_account.timeoutMs, left));
-}
-
-// Ends the conversation with QUIT while the server still listens, and lets the
-// socket go.
-void SmtpSession::release() {
-    if (!m_socket)
-        return;
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        const bool answering = m_reply.code != 0;
-        const Reply last = m_reply;
-        m_socket->write("QUIT\r\n");
-        if (answering)
-            readReply();
-        else
-            m_socket->waitForBytesWritten(nextWait());
-        m_reply = last;
-    }
-    m_socket->abort();
-    m_socket.reset();
 }

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class QSslSocket;
+class QTimer;
 
 // The mail account error reports are sent from.
 struct SmtpAccount {
@@ -45,22 +47,26 @@ enum class SmtpResult {
     MessageRejected,
 };
 
-// One SMTP dialogue, blocking: every wait is at most the account's timeout, and the
-// whole dialogue at most ten of them. The socket is released whichever way it ends.
-class SmtpSession {
+// One SMTP dialogue, driven by the socket's signals: nothing waits in the caller's
+// thread. Every reply is awaited at most the account's timeout, and the whole dialogue
+// at most ten of them. The socket is released whichever way it ends.
+class SmtpSession : public QObject {
+    Q_OBJECT
 public:
     struct Reply {
         int code = 0; // 0: no complete reply within the wait, or not one of SMTP
         QStringList lines;
     };
 
-    explicit SmtpSession(SmtpAccount account);
-    ~SmtpSession();
+    explicit SmtpSession(SmtpAccount account, QObject* parent = nullptr);
+    ~SmtpSession() override;
 
-    // Connects and reads the greeting: Greeted, or why not.
-    SmtpResult open();
-    // The rest of the dialogue after open(), ending with QUIT.
-    SmtpResult deliver(const QString& recipient, const QByteArray& message);
+    // Connects and reads the greeting; finished() brings Greeted, or why not.
+    void open();
+    // The rest of the dialogue after Greeted, ending with QUIT; finished() brings Sent,
+    // or where it stopped.
+    void deliver(const QString& recipient, const QByteArray& message);
+    bool isBusy() const { return m_step != Step::Idle; }
 
     // The last reply read, to tell a refusal from a silence.
     const Reply& lastReply() const { return m_reply; }
@@ -70,17 +76,53 @@ public:
     static QByteArray composeMessage(const QString& from, const QString& to, const QString& subject,
                                      const QString& body);
 
+signals:
+    void finished(SmtpResult result);
+
 private:
-    SmtpResult fail(SmtpResult result);
-    bool command(const QByteArray& line, std::initializer_list<int> accepted);
-    bool readReply();
+    enum class Step {
+        Idle,
+        Connecting,
+        Greeting,
+        Ehlo,
+        StartTls,
+        Handshake,
+        EhloAfterTls,
+        Auth,
+        User,
+        Password,
+        Sender,
+        Recipient,
+        Data,
+        Message,
+        Farewell,
+        Leaving, // QUIT after a failure, its answer or its sending awaited
+    };
+
+    void send(Step step, const QByteArray& line);
+    void onReadyRead();
+    void onReply(bool complete);
+    void onSocketGone();
+    void onTimeout();
+    void startTls();
+    void fail(SmtpResult result);
+    void finish(SmtpResult result);
     bool offers(const char* extension) const;
-    bool startTls();
+    void awaitReply();
     int nextWait() const;
     void release();
 
     SmtpAccount m_account;
     std::unique_ptr<QSslSocket> m_socket;
+    QTimer* m_timer;
     QDeadlineTimer m_deadline;
+    Step m_step = Step::Idle;
+    SmtpResult m_pending = SmtpResult::NotConnected; // the outcome a QUIT after a failure reports
     Reply m_reply;
+    Reply m_kept; // the reply that stands while the farewell is read
+    QStringList m_lines;
+    int m_code = -1;
+    bool m_gone = false; // the server closed the connection or it broke
+    QString m_recipient;
+    QByteArray m_message;
 };

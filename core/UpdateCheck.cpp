@@ -13,6 +13,8 @@ QUrl UpdateCheck::requestUrl(const QString& serviceUrl, const QString& product) 
 }
 
 UpdateCheck::Answer UpdateCheck::parse(const QByteArray& body, Announcement* announcement) {
+    if (body.size() > MaxAnswerBytes)
+        return Answer::Unreadable;
     const int zero = body.indexOf('\0');
     const QByteArray text = zero < 0 ? body : body.left(zero);
     QJsonParseError error;
@@ -51,6 +53,36 @@ bool UpdateCheck::shouldOffer(const QString& announced, const QString& installed
         return false;
     QVersionNumber a, s;
     return !versionOf(skipped, &s) || (versionOf(announced, &a) && QVersionNumber::compare(a, s) != 0);
+}
+
+QString UpdateCheck::shownText(const QString& text, int maxChars) {
+    const int MaxLines = 8;
+    // A word wrap never breaks inside a word: a long one would widen the notice past the screen.
+    const int LongestRun = 24;
+    int keep = qMin(text.size(), maxChars);
+    for (int i = 0, lines = 1; i < keep; ++i)
+        if (text.at(i) == QLatin1Char('\n') && ++lines > MaxLines)
+            keep = i;
+    QString cut = text.left(keep);
+    if (keep < text.size()) {
+        if (keep == maxChars)
+            cut.chop(1);
+        if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
+            cut.chop(1);
+        cut += QChar(0x2026);
+    }
+    QString out;
+    int run = 0;
+    for (const QChar c : cut) {
+        if (c.isSpace() || c == QChar(0x200B)) {
+            run = 0;
+        } else if (++run > LongestRun && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 QUrl UpdateCheck::downloadUrl(const QString& text) {

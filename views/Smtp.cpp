@@ -1,6 +1,7 @@
 #include "Smtp.h"
 
 #include <QDebug>
+#include <QEventLoop>
 
 static SmtpAccount withLogin(const QString& host, const QString& user, const QString& password) {
     SmtpAccount account = SmtpAccount::fromConfig();
@@ -17,27 +18,57 @@ Smtp::Smtp(const SmtpAccount& a) : account(a) {}
 
 Smtp::~Smtp() = default;
 
-bool Smtp::Send(const QString& to, const QString& subject, const QString& body) {
+void Smtp::start(const QString& to, const QString& subject, const QString& body) {
     rcpt = to;
     message = SmtpSession::composeMessage(account.user, to, subject, body);
     session.reset(new SmtpSession(account));
-    m_result = session->open();
+    connect(session.get(), &SmtpSession::finished, this, &Smtp::onSessionFinished);
+}
+
+void Smtp::sendAsync(const QString& to, const QString& subject, const QString& body) {
+    m_whole = true;
+    start(to, subject, body);
+    session->open();
+}
+
+void Smtp::onSessionFinished(SmtpResult result) {
+    m_result = result;
     m_lastReply = session->lastReply();
-    if (m_result != SmtpResult::Greeted) {
-        qDebug() << "error report: no mail dialogue, result" << int(m_result) << "reply" << m_lastReply.code;
-        session.reset();
-        return false;
+    if (result == SmtpResult::Greeted) {
+        if (m_whole)
+            session->deliver(rcpt, message);
+        return;
     }
-    return true;
+    if (result == SmtpResult::Sent)
+        qDebug() << "error report: sent";
+    else
+        qDebug() << "error report: not sent, result" << int(result) << "reply" << m_lastReply.code;
+    if (m_whole)
+        emit finished(result);
+}
+
+SmtpResult Smtp::waitFor(const std::function<void()>& step) {
+    QEventLoop loop;
+    bool done = false;
+    const QMetaObject::Connection c = connect(session.get(), &SmtpSession::finished, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
+    step();
+    if (!done)
+        loop.exec();
+    disconnect(c);
+    return m_result;
+}
+
+bool Smtp::Send(const QString& to, const QString& subject, const QString& body) {
+    m_whole = false;
+    start(to, subject, body);
+    return waitFor([this] { session->open(); }) == SmtpResult::Greeted;
 }
 
 bool Smtp::PutSendLine() {
-    if (!session)
+    if (!session || m_result != SmtpResult::Greeted)
         return false;
-    m_result = session->deliver(rcpt, message);
-    m_lastReply = session->lastReply();
-    session.reset();
-    if (m_result != SmtpResult::Sent)
-        qDebug() << "error report: not sent, result" << int(m_result) << "reply" << m_lastReply.code;
-    return m_result == SmtpResult::Sent;
+    return waitFor([this] { session->deliver(rcpt, message); }) == SmtpResult::Sent;
 }

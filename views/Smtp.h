@@ -3,10 +3,13 @@
 #include "SmtpSession.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
-// Sends one error-report mail: Send() composes it, connects and reads the greeting;
-// PutSendLine() runs the rest of the dialogue. One client serves one message.
+// Sends one error-report mail. sendAsync() runs the whole dialogue without blocking and
+// reports through finished(); Send() (compose, connect, greeting) and PutSendLine() (the
+// rest) are the same in two steps for callers that wait, the event loop running meanwhile.
+// One client serves one message.
 class Smtp : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +18,7 @@ public:
     explicit Smtp(const SmtpAccount& account);
     ~Smtp() override;
 
+    void sendAsync(const QString& to, const QString& subject, const QString& body);
     bool Send(const QString& to, const QString& subject, const QString& body);
     bool PutSendLine();
 
@@ -22,11 +26,20 @@ public:
     SmtpResult result() const { return m_result; }
     const SmtpSession::Reply& lastReply() const { return m_lastReply; }
 
+signals:
+    void finished(SmtpResult result);
+
 private:
+    void start(const QString& to, const QString& subject, const QString& body);
+    void onSessionFinished(SmtpResult result);
+    // Runs the event loop until the session has finished what `step` began.
+    SmtpResult waitFor(const std::function<void()>& step);
+
     SmtpAccount account;
     std::unique_ptr<SmtpSession> session;
     QString rcpt;
     QByteArray message;
+    bool m_whole = false; // sendAsync: go on from the greeting to the end
     SmtpResult m_result = SmtpResult::NotConnected;
     SmtpSession::Reply m_lastReply;
 };

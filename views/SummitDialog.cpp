@@ -42,15 +42,22 @@ void SummitDialog::actionSummit() {
     const QString body = reportBody(examType, version, ui->selComb->currentText(), question.q_id,
                                     ui->emailTxt->text(), ui->descriptionTxt->toPlainText());
 
-    Smtp smtp(AppConfig::value(QStringLiteral("reportSmtpHost")),
-              AppConfig::value(QStringLiteral("reportSmtpUser")),
-              AppConfig::value(QStringLiteral("reportSmtpPassword")));
-    const bool sent =
-        smtp.Send(AppConfig::value(QStringLiteral("reportRecipient")), QStringLiteral("GRE 纠错"), body) &&
-        smtp.PutSendLine();
-    // Every outcome is shown, so an earlier success never stands for a failed report.
-    ui->alertLbl->setText(sent ? tr("提交成功！") : tr("提交失败！"));
-    setCursor(Qt::ArrowCursor);
+    // The mail goes out in the background: the window keeps answering while the server
+    // takes its time, and a second report waits until this one is through.
+    auto* smtp = new Smtp(AppConfig::value(QStringLiteral("reportSmtpHost")),
+                          AppConfig::value(QStringLiteral("reportSmtpUser")),
+                          AppConfig::value(QStringLiteral("reportSmtpPassword")));
+    smtp->setParent(this);
+    ui->button_summit->setEnabled(false);
+    ui->alertLbl->setText(tr("提交中…"));
+    connect(smtp, &Smtp::finished, this, [this, smtp](SmtpResult result) {
+        // Every outcome is shown, so an earlier success never stands for a failed report.
+        ui->alertLbl->setText(result == SmtpResult::Sent ? tr("提交成功！") : tr("提交失败！"));
+        ui->button_summit->setEnabled(true);
+        setCursor(Qt::ArrowCursor);
+        smtp->deleteLater();
+    });
+    smtp->sendAsync(AppConfig::value(QStringLiteral("reportRecipient")), QStringLiteral("GRE 纠错"), body);
 }
 
 void SummitDialog::actionExit() {

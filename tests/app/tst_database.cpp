@@ -1,13 +1,18 @@
+#include "AppConfig.h"
 #include "Database.h"
 #include "GreTest.h"
 #include "MessageBox.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cstdio>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <unistd.h>
 
 class TestDatabase : public QObject
 {
@@ -15,6 +20,21 @@ class TestDatabase : public QObject
 private:
     QStringList m_boxes;
     QString bankPath() const { return Database::bankFolder() + QStringLiteral(DATABASE_NAME); }
+    static QByteArray shippedBytes()
+    {
+        QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
+        return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    }
+    static QByteArray hashOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray();
+    }
+    QStringList folderEntries() const
+    {
+        return QDir(Database::bankFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
 private slots:
     void initTestCase()
@@ -30,7 +50,26 @@ private slots:
         m_boxes.clear();
         QDir(Database::bankFolder()).removeRecursively();
     }
-    void cleanup() { Database::release(); }
+    void cleanup()
+    {
+        Database::release();
+        setWritable(Database::bankFolder(), true);
+        setWritable(bankPath(), true);
+    }
+    // File modes do not bind root; the immutable attribute does.
+    static bool setWritable(const QString& path, bool writable)
+    {
+        if (::geteuid() == 0) {
+            if (!QFile::exists(path) || QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
+                return false;
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {writable ? QStringLiteral("-i") : QStringLiteral("+i"), path}) == 0;
+        }
+        const QFileDevice::Permissions mode = QFileInfo(path).isDir()
+                                                  ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  : QFileDevice::ReadOwner;
+        return QFile::setPermissions(path, writable ? mode | QFileDevice::WriteOwner : mode);
+    }
 
     void firstStartCopiesTheShippedBank()
     {
@@ -100,6 +139,154 @@ private slots:
         QCOMPARE(child.readAllStandardOutput(), QByteArray("box: " DB_DRIVER_ERROR "\n"));
     }
 
+    // The first start killed at a system call of the copy: the bank's name stands for a whole,
+    // owner-only copy or for nothing, and the next start copies again.
+    void aKilledCopyNeverStandsUnderTheName_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<int>("when");
+        const QString modes = QStringLiteral("chmod,fchmod,fchmodat");
+        for (int when = 1; when <= 6; ++when)
+            QTest::addRow("mode change %d", when) << modes << when;
+        QTest::newRow("first write") << QStringLiteral("write") << 1;
+        QTest::newRow("mid-copy") << QStringLiteral("write") << 8;
+        QTest::newRow("sync") << QStringLiteral("fsync,fdatasync") << 1;
+        QTest::newRow("rename") << QStringLiteral("rename,renameat,renameat2") << 1;
+    }
+    void aKilledCopyNeverStandsUnderTheName()
+    {
+        QFETCH(QString, calls);
+        QFETCH(int, when);
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                             QStringLiteral("-e"), QStringLiteral("trace=") + calls, QStringLiteral("-e"),
+                             QStringLiteral("inject=%1:signal=KILL:when=%2").arg(calls).arg(when),
+                             QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(30000));
+
+        if (QFile::exists(bankPath())) {
+            QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
+            QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QVERIFY(Database::instance()->isOpen());
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
+        QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
+    }
+
+    // A bank where a write cannot be made opens for reading and says so once, naming
+    // its folder; the saves that then fail add no further box.
+    void aBankThatCannotBeWrittenSaysSo_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void aBankThatCannotBeWrittenSaysSo()
+    {
+        QFETCH(bool, folder);
+        {
+            FixtureBank bank;
+            bank.addMockTest(1, QStringLiteral("Kept"));
+        }
+        const QString dir = Database::bankFolder();
+        const QString locked = folder ? dir : bankPath();
+        if (!setWritable(locked, false))
+            QSKIP("this file system cannot make the fixture read-only");
+
+        QVERIFY(Database::instance()->isOpen());
+        QCOMPARE(m_boxes, QStringList{QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(dir))});
+        QSqlQuery read(QStringLiteral("SELECT mock_test_name FROM TQB_MOCK_TEST_INFO"));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toString(), QStringLiteral("Kept"));
+        QSqlQuery write;
+        QVERIFY(!write.exec(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_name = 'x'")));
+        Database::reportWriteFailure(write.lastError().text());
+        QCOMPARE(m_boxes.size(), 1);
+    }
+
+    void failedSavesAreShownOncePerRun()
+    {
+        QVERIFY(Database::instance()->isOpen());
+        Database::reportWriteFailure(QStringLiteral("disk I/O error"));
+        Database::reportWriteFailure(QStringLiteral("database is locked"));
+        QCOMPARE(m_boxes, QStringList{QStringLiteral(DB_WRITE_ERROR).arg(
+                              QStringLiteral("disk I/O error"), QDir::toNativeSeparators(Database::bankFolder()))});
+        Database::release();
+        m_boxes.clear();
+        QVERIFY(Database::instance()->isOpen());
+        Database::reportWriteFailure(QStringLiteral("disk I/O error"));
+        QCOMPARE(m_boxes.size(), 1);
+    }
+
+    // A file under the bank's name that is not a bank this program can use may be a
+    // student's work: one box, and the file is neither replaced nor written.
+    void aFileThatIsNotABankIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("table missing") << QStringLiteral("DROP TABLE TQB_RECORD_INFO")
+                                       << QStringLiteral(DB_SCHEMA_ERROR).arg(QStringLiteral("the table TQB_RECORD_INFO"));
+        QTest::newRow("column missing") << QStringLiteral("ALTER TABLE TQB_PASSAGE_INFO RENAME TO old_passages; "
+                                                          "CREATE TABLE TQB_PASSAGE_INFO (p_id INTEGER PRIMARY KEY, p_text TEXT)")
+                                        << QStringLiteral(DB_SCHEMA_ERROR).arg(
+                                               QStringLiteral("the column p_heading of TQB_PASSAGE_INFO"));
+        QTest::newRow("other key") << QString() << QStringLiteral(DB_OPEN_ERROR);
+    }
+    void aFileThatIsNotABankIsLeftAlone()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, box);
+        if (damage.isEmpty()) {
+            AppConfig::setValue(QStringLiteral("questionBankPassword"), QStringLiteral("another key"));
+            FixtureBank bank;
+            bank.addMockTest(1, QStringLiteral("Kept"));
+            AppConfig::reset();
+        } else {
+            FixtureBank bank;
+            bank.addMockTest(1, QStringLiteral("Kept"));
+            for (const QString& sql : damage.split(QStringLiteral("; ")))
+                QVERIFY(bank.exec(sql));
+        }
+        const QByteArray before = hashOf(bankPath());
+        QVERIFY(!Database::instance()->isOpen());
+        QCOMPARE(m_boxes, QStringList{box.contains(QLatin1String("%2"))
+                                          ? box.arg(QDir::toNativeSeparators(bankPath()))
+                                          : box});
+        QSqlQuery write;
+        QVERIFY(!write.exec(QStringLiteral("INSERT INTO TQB_TIPS_INFO (tips_text) VALUES ('x')")));
+        Database::reportWriteFailure(write.lastError().text());
+        Database::release();
+        QCOMPARE(hashOf(bankPath()), before);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
+        QCOMPARE(m_boxes.size(), 1);
+    }
+
+    void anEmptyFileIsSetAsideAndCopiedAfresh()
+    {
+        QDir().mkpath(Database::bankFolder());
+        QFile empty(bankPath());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(Database::instance()->isOpen());
+        QCOMPARE(m_boxes.size(), 1);
+        const QStringList aside =
+            QDir(Database::bankFolder()).entryList({QStringLiteral(DATABASE_NAME ".empty-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(m_boxes.first().endsWith(QDir::toNativeSeparators(Database::bankFolder() + aside.first())));
+        QCOMPARE(QFileInfo(Database::bankFolder() + aside.first()).size(), 0);
+        QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
+        QSqlQuery q(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO"));
+        QVERIFY(q.next() && q.value(0).toInt() > 0);
+    }
+
     void copyFileLeavesTargetsAlone()
     {
         QTemporaryDir dir;
@@ -137,10 +324,21 @@ static int runWithoutDriver(int argc, char* argv[])
     return 0;
 }
 
+// Started again by the test under strace, to be killed at a system call of the first start's copy.
+static int runCopyOnly(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    GreTest::initApp();
+    Database::prepareBankCopy();
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("GRE_TEST_WITHOUT_DRIVER"))
         return runWithoutDriver(argc, argv);
+    if (qEnvironmentVariableIsSet("GRE_TEST_COPY_ONLY"))
+        return runCopyOnly(argc, argv);
     QApplication app(argc, argv);
     TestDatabase test;
     return QTest::qExec(&test, argc, argv);

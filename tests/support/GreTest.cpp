@@ -31,6 +31,14 @@ QString buildDir()
     return qEnvironmentVariable("GRE_BUILD_DIR");
 }
 
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+            QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+            QFileDevice::ExeOther);
+}
+
 Boxes::Boxes(QMessageBox::StandardButton reply)
 {
     MessageBox::setHandler([this, reply](QMessageBox::Icon, const QString& title, const QString& text) {

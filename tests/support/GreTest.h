@@ -2,6 +2,7 @@
 
 #include "Common.h"
 
+#include <QFileDevice>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ void initApp();
 // The repository and build folders (set by the test helper of CMake).
 QString sourceDir();
 QString buildDir();
+// The nine permission bits of a file or folder, without Qt's user bits.
+QFileDevice::Permissions modeOf(const QString& path);
 
 // Answers every message box with `reply` while it lives, recording "title|text" of each.
 struct Boxes {

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -431,6 +433,62 @@ private slots:
         QCOMPARE(smtp.result(), SmtpResult::InvalidAddress);
         QVERIFY(server.wait(10000));
         QCOMPARE(server.received(), QByteArray("QUIT\r\n"));
+    }
+
+    // The server answers from this thread's event loop, a while after each command: the
+    // mail goes out only if the client keeps the loop running while it waits.
+    void theEventLoopRunsWhileTheServerIsSlow_data() {
+        QTest::addColumn<bool>("async");
+        QTest::newRow("waiting caller") << false;
+        QTest::newRow("asynchronous") << true;
+    }
+    void theEventLoopRunsWhileTheServerIsSlow() {
+        QFETCH(bool, async);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArrayList replies = goodReplies();
+        QTcpSocket* peer = nullptr;
+        QByteArray received, pending;
+        int next = 0;
+        bool inData = false;
+        auto answerLater = [&] {
+            QTimer::singleShot(100, &server, [&, reply = replies.value(next++)] {
+                if (peer)
+                    peer->write(reply);
+            });
+        };
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            peer = server.nextPendingConnection();
+            answerLater();
+            connect(peer, &QTcpSocket::readyRead, &server, [&] {
+                const QByteArray bytes = peer->readAll();
+                received += bytes;
+                pending += bytes;
+                for (;;) {
+                    const QByteArray end = inData ? QByteArray("\r\n.\r\n") : QByteArray("\r\n");
+                    const int at = pending.indexOf(end);
+                    if (at < 0)
+                        break;
+                    const QByteArray line = pending.left(at);
+                    pending.remove(0, at + end.size());
+                    inData = !inData && line == "DATA";
+                    answerLater();
+                }
+            });
+        });
+        const SmtpAccount a = account(server.serverPort());
+        if (async) {
+            Smtp smtp(a);
+            QSignalSpy done(&smtp, &Smtp::finished);
+            smtp.sendAsync(Recipient, Subject, Body);
+            QVERIFY(done.isEmpty());
+            QVERIFY(done.wait(30000));
+            QCOMPARE(done.first().first().value<SmtpResult>(), SmtpResult::Sent);
+        } else {
+            QCOMPARE(sendWith(a), SmtpResult::Sent);
+        }
+        QCOMPARE(next, replies.size());
+        QVERIFY(received.contains(Header + BodyOnTheWire + "\r\n.\r\n"));
     }
 
 private:

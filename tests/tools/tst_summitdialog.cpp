@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -136,7 +137,7 @@ private slots:
         child<QLineEdit>(dialog, "emailTxt")->setText(email);
         child<QPlainTextEdit>(dialog, "descriptionTxt")->setPlainText(description);
         submit(dialog);
-        QCOMPARE(status(dialog), QStringLiteral("提交成功！"));
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交成功！"));
         QCOMPARE(server.messages(), QList<QByteArray>{Header + body});
         QCOMPARE(server.envelope(0).value(QStringLiteral("mail_from")).toString(),
                  QStringLiteral("reporter@corvel.test"));
@@ -150,13 +151,13 @@ private slots:
         auto* dialog = new SummitDialog;
         dialog->setQuestion(question);
         submit(dialog);
-        QCOMPARE(status(dialog), QStringLiteral("提交成功！"));
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交成功！"));
         submit(dialog);
-        QCOMPARE(status(dialog), QStringLiteral("提交成功！"));
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交成功！"));
         QCOMPARE(server->messages().size(), 2);
         server.reset();
         submit(dialog);
-        QCOMPARE(status(dialog), QStringLiteral("提交失败！"));
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交失败！"));
         delete dialog;
     }
 
@@ -177,8 +178,44 @@ private slots:
         auto* dialog = new SummitDialog;
         dialog->setQuestion(question);
         submit(dialog);
-        QCOMPARE(status(dialog), QStringLiteral("提交失败！"));
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交失败！"));
         QVERIFY(server.messages().isEmpty());
+        delete dialog;
+    }
+
+    // A server that accepts and then keeps silent: the dialog shows that it is sending while
+    // the window goes on working, and tells the outcome when the wait for the greeting ends.
+    void sendingLeavesTheWindowWorking_data() {
+        QTest::addColumn<bool>("closeWhileSending");
+        QTest::newRow("waits for the outcome") << false;
+        QTest::newRow("closed while sending") << true;
+    }
+    void sendingLeavesTheWindowWorking() {
+        QFETCH(bool, closeWhileSending);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        configure(silent.serverPort());
+        QPointer<SummitDialog> dialog = new SummitDialog;
+        dialog->setQuestion(question);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        int ticks = 0;
+        QTimer clock;
+        connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+        clock.start(10);
+        submit(dialog);
+        QCOMPARE(status(dialog), QStringLiteral("提交中…"));
+        QVERIFY(!child<QPushButton>(dialog, "button_summit")->isEnabled());
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QTRY_VERIFY(ticks > 5);
+        QCOMPARE(status(dialog), QStringLiteral("提交中…"));
+        if (closeWhileSending) {
+            QTest::mouseClick(child<QPushButton>(dialog, "button_cancel"), Qt::LeftButton);
+            QTRY_VERIFY(dialog.isNull());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(status(dialog), QStringLiteral("提交失败！"), 20000);
+        QVERIFY(child<QPushButton>(dialog, "button_summit")->isEnabled());
         delete dialog;
     }
 

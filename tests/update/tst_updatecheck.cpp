@@ -59,6 +59,10 @@ private slots:
                                   << "";
         QTest::newRow("empty body") << QByteArray() << unreadable << ""
                                     << "";
+        QTest::newRow("longer than 64 KiB")
+            << QByteArray("{\"Version\":\"3.0.4\",\"Name\":\"" + QByteArray(64 * 1024, 'x') + "\"}")
+            << unreadable << ""
+            << "";
     }
     void parsesAnswers() {
         QFETCH(QByteArray, body);
@@ -69,6 +73,31 @@ private slots:
         QCOMPARE(int(UpdateCheck::parse(body, &a)), answer);
         QCOMPARE(a.version, version);
         QCOMPARE(a.description, description);
+    }
+
+    void shownTextsAreBounded_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("shown");
+        const QString zw(QChar(0x200B));
+        const QString more(QChar(0x2026));
+        QTest::newRow("short") << "修复了 若干问题" << 20 << "修复了 若干问题";
+        QTest::newRow("cut with an ellipsis") << QString(30, 'a') + " b" << 10 << QString(9, 'a') + more;
+        QTest::newRow("long word breakable")
+            << QString(50, 'x') << 100 << QString(24, 'x') + zw + QString(24, 'x') + zw + "xx";
+        QTest::newRow("a space restarts the run")
+            << QString(20, 'x') + " " + QString(20, 'y') << 100 << QString(20, 'x') + " " + QString(20, 'y');
+        const QString pair = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a pair is never split")
+            << QString(8, 'a') + pair + "b" << 10 << QString(8, 'a') + more;
+        QTest::newRow("at most eight lines")
+            << QString("a\n").repeated(20) << 300 << QString("a\n").repeated(7) + "a" + more;
+    }
+    void shownTextsAreBounded() {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateCheck::shownText(text, maxChars), shown);
     }
 
     void offersOnlyNewerUnskippedVersions_data() {

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -119,6 +120,9 @@ private slots:
             << "" << Shown;
         QTest::newRow("no installed version") << 200 << announcement("3.0.4") << ""
                                               << "" << Gone;
+        QTest::newRow("answer longer than 64 KiB")
+            << 200 << announcement("3.0.4", QString(), QString(100 * 1024, QLatin1Char('x'))) << "3.0.3"
+            << "" << Gone;
     }
     void answers() {
         QFETCH(int, status);
@@ -175,7 +179,8 @@ private slots:
         QVERIFY(d && d->isVisible());
         for (const char* label : {"title", "subtitle", "description"})
             QCOMPARE(d->findChild<QLabel*>(label)->textFormat(), Qt::PlainText);
-        QCOMPARE(text(d, "description"), description);
+        // Break opportunities in long runs are invisible.
+        QCOMPARE(text(d, "description").remove(QChar(0x200B)), description);
         QVERIFY(text(d, "title").startsWith(name));
     }
 
@@ -226,6 +231,51 @@ private slots:
         QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(catcher.opened.first(), QUrl(url));
+    }
+
+    // Texts under the size limit but far too long for a window: the notice, its
+    // buttons with it, stays within the screen.
+    void longTextsKeepTheNoticeOnTheScreen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const QString plain = QStringLiteral("修复了若干问题");
+        QTest::newRow("long name") << QString(20000, QLatin1Char('x')) << plain;
+        QTest::newRow("long word in the description")
+            << QStringLiteral("GRE") << QString(20000, QLatin1Char('y'));
+        QTest::newRow("many lines") << QStringLiteral("GRE") << QStringLiteral("第一行\n").repeated(3000);
+    }
+    void longTextsKeepTheNoticeOnTheScreen() {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QPointer<UpdateDialog> d = check({200, announcement("3.0.4", QString(), name, description), false},
+                                         QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect screen = d->screen()->availableGeometry();
+        QVERIFY2(
+            screen.contains(d->frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1x%2").arg(d->frameGeometry().width()).arg(d->frameGeometry().height())));
+        for (const char* button : {"update", "notice", "pass"}) {
+            auto* b = d->findChild<QPushButton*>(button);
+            QVERIFY(d->rect().contains(QRect(b->mapTo(d, QPoint()), b->size())));
+        }
+    }
+
+    void aSilentServiceIsGivenUp() {
+        Database::release();
+        FixtureBank bank;
+        bank.setSoftwareInfo(QStringLiteral("3.0.3"));
+        bank.close();
+        Database::instance();
+        HttpServer server({200, QByteArray(), true});
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), server.baseUrl());
+        QWidget parent;
+        QPointer<UpdateDialog> dialog(new UpdateDialog(&parent));
+        dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
+        QVERIFY(server.waitForRequests(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 3 * UpdateCheck::TimeoutMs);
     }
 
     void emptyServiceSendsNothing() {
