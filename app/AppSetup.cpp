@@ -1,7 +1,7 @@
 #include "AppSetup.h"
 
-#include "Common.h"
-#include "SqlCipherDriver.h"
+#include "Database.h"
+#include "MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +34,14 @@ void setApplicationNames()
 void registerDriver()
 {
     initResources();
-    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
+    Database::registerDriver();
+    showDatabaseFailures();
+}
+
+void showDatabaseFailures()
+{
+    Database::setFailureReporter(
+        [](const QString& title, const QString& text) { MessageBox::critical(nullptr, title, text); });
 }
 
 void installFonts()

@@ -5,11 +5,13 @@ namespace AppSetup {
 
 // Names the program for Qt, so that its data folder does not follow the executable's file name.
 void setApplicationNames();
-// Registers the bank's SQL driver.
+// Registers the bank's SQL driver and shows the bank's failures in boxes.
 void registerDriver();
 // Makes the packed resources (bank, font, pictures) visible; the archive that holds
 // them would otherwise be dropped by the linker.
 void initResources();
+// A bank that cannot open shows a box.
+void showDatabaseFailures();
 // Registers the shipped font and maps the families the forms name to free ones.
 void installFonts();
 // Whether a display is there to show windows on; prints why not otherwise.

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "MessageBox.h"
+#include "WidgetCommon.h"
 #include "ui_IntroView.h"
 
 #include <QDesktopServices>

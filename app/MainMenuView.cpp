@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "HelpDialog.h"
 #include "TaoBaoQRFormView.h"
+#include "WidgetCommon.h"
 #include "ui_MainMenuView.h"
 
 #include <QDesktopServices>

@@ -122,9 +122,6 @@ bool BankSource::checkLetters(Entry& e, const TypeRule& rule, int options) {
         questionError(e, answerKey, QStringLiteral("type %1 has one answer letter").arg(q.typeCode));
     else if (q.typeCode == QLatin1String("V4") && parts.size() != 2)
         questionError(e, answerKey, QStringLiteral("a sentence equivalence answer is exactly two letters"));
-    else if (rule.kind == Kind::Several && parts.size() < 2)
-        questionError(e, answerKey,
-                      QStringLiteral("a several-answer question has at least two correct choices"));
     q.q_ans = answer;
     return true;
 }

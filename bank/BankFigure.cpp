@@ -14,7 +14,7 @@ struct Kind {
     QStringList repeatable; // keys that may be given more than once
     void (*readField)(const SourceField&, FigureData&, const FigureFault&);
     void (*check)(const FigureData&, const FigureFault&);
-    void (*draw)(QPainter&, const FigureData&);
+    void (*draw)(QPainter&, const FigureData&); // none for a table
 };
 
 // Keys every kind reads alike; the kind's own reader gets the rest.
@@ -47,7 +47,7 @@ const QVector<Kind>& kinds() {
          {QStringLiteral("row")},
          TableFigure::readField,
          TableFigure::check,
-         TableFigure::draw},
+         nullptr},
         {QStringLiteral("geometry"), QStringList{QStringLiteral("view")} + geometry, geometry,
          GeometryFigure::readField, GeometryFigure::check, GeometryFigure::draw},
         {QStringLiteral("scatter"),
@@ -151,16 +151,18 @@ void BankFigure::readCommonField(const SourceField& field, const FigureFault& fa
 }
 
 QImage BankFigure::render() const {
-    QSize size = m_data.size;
-    if (m_data.kind == QLatin1String("table")) {
-        const QSize natural = TableFigure::naturalSize(m_data);
-        size = m_data.sizeGiven ? m_data.size.expandedTo(natural) : natural;
-    }
-    QImage image(size, QImage::Format_RGB32);
+    const Kind* kind = kindNamed(m_data.kind);
+    if (!kind || !kind->draw)
+        return QImage();
+    QImage image(m_data.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    kindNamed(m_data.kind)->draw(p, m_data);
+    kind->draw(p, m_data);
     return image;
+}
+
+QString BankFigure::html() const {
+    return TableFigure::html(m_data);
 }

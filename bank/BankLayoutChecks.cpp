@@ -16,10 +16,15 @@ void BankSource::checkUse() {
     }
 }
 
-void BankSource::checkSets() {
+QMap<int, QVector<const BankSource::Entry*>> BankSource::entriesBySet() const {
     QMap<int, QVector<const Entry*>> bySet;
-    for (const Entry& e : qAsConst(m_questions))
+    for (const Entry& e : m_questions)
         bySet[e.question.q_from] << &e;
+    return bySet;
+}
+
+void BankSource::checkSets() {
+    const QMap<int, QVector<const Entry*>> bySet = entriesBySet();
     for (const Set& set : qAsConst(m_sets)) {
         const QVector<const Entry*> entries = bySet.value(set.qFrom);
         if (set.mock && entries.size() != kMockQuestions)

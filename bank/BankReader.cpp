@@ -351,6 +351,10 @@ QString BankSource::resolveFigures(const QString& text, QStringList* missing) {
         }
         Figure& figure = m_figures[m_figureIndex.value(name)];
         figure.used = true;
+        if (figure.figure.isTable()) {
+            result += figure.figure.html();
+            continue;
+        }
         const QString image = QStringLiteral("<img src=\":/t/%1/%2.jpg\"/>").arg(figure.folder).arg(name);
         // A picture between paragraphs gets a paragraph of its own: left in the paragraph's block, it
         // would give the text line before it the picture's height under a proportional line height.

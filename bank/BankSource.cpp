@@ -20,9 +20,13 @@ void BankSource::addText(const QString& file, const QString& text) {
         error(file, f.line, f.reason);
 }
 
+QString BankSource::located(const QString& file, int line, const QString& reason) {
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason)
+                    : QStringLiteral("%1: %2").arg(file, reason);
+}
+
 void BankSource::error(const QString& file, int line, const QString& reason) {
-    m_errors << (line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason)
-                          : QStringLiteral("%1: %2").arg(file, reason));
+    m_errors << located(file, line, reason);
 }
 
 void BankSource::questionError(const Entry& e, const QString& key, const QString& reason) {
@@ -42,6 +46,7 @@ bool BankSource::check() {
     checkSets();
     checkSharedTexts();
     checkTips();
+    checkSpread();
     return m_errors.isEmpty();
 }
 
@@ -78,5 +83,6 @@ QString BankSource::report() const {
                    .arg(it->total, 3)
                    .arg(types.join(QStringLiteral(", ")), levels.join(QLatin1Char(' ')));
     }
+    out << "Spread of the keys per file:\n" << spreadReport();
     return text;
 }

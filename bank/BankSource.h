@@ -29,13 +29,18 @@ public:
     // Reads one source file; faults of its syntax are kept for errors().
     bool addFile(const QString& path);
     void addText(const QString& file, const QString& text);
-    // Reads every block into the bank and runs the content checks.
+    // Reads every block into the bank and runs the checks.
     bool check();
+    // The content rules (key spread, longest option, select-all counts, banners,
+    // near-duplicate stems, numeric keys) refuse the build by default; off, their
+    // faults are only listed in warnings().
+    void setContentRulesRefuse(bool refuse) { m_contentRulesRefuse = refuse; }
     // "file:line: question N: reason" (or "file:line: reason"), in file order.
     QStringList errors() const { return m_errors; }
+    QStringList warnings() const { return m_warnings; }
     // Writes the bank (replacing it only when everything succeeded) and the figures.
     bool write(const QString& bankPath, const QByteArray& password, const QString& figureDir);
-    // Questions by q_from, type code and difficulty.
+    // Questions by q_from, type code and difficulty, and the spread of each file's keys.
     QString report() const;
     const QVector<Entry>& questions() const { return m_questions; }
 
@@ -99,6 +104,7 @@ private:
     void checkNumbers(const Entry& e, const QStringList& answers);
 
     // Layout checks (BankLayoutChecks.cpp).
+    QMap<int, QVector<const Entry*>> entriesBySet() const;
     void checkUse();
     void checkSets();
     void checkSetEntries(const Set& set, const QVector<const Entry*>& entries);
@@ -106,15 +112,34 @@ private:
     void checkSharedTexts();
     void checkTips();
 
+    // Content-spread checks (BankSpreadChecks.cpp).
+    struct Spread;
+    void checkSpread();
+    void checkKeyPositions(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkFiveOptionKeys(const Set& set, const QVector<const Entry*>& entries);
+    void checkLongestOption(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkSelectAllCounts(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkBanners(const QVector<const Entry*>& entries);
+    void checkNearDuplicates();
+    void checkNumericKey(const Entry& e);
+    void contentError(const QString& file, int line, const QString& reason);
+    void contentQuestionError(const Entry& e, const QString& key, const QString& reason);
+    QString spreadReport() const;
+
     // Writing the bank (BankWriter.cpp).
     bool writeRows(const QString& path, const QByteArray& password, const QString& bankName);
     bool writeFigures(const QString& figureDir, const QString& bankName);
 
+    static QString located(const QString& file, int line, const QString& reason);
     void error(const QString& file, int line, const QString& reason);
     void questionError(const Entry& e, const QString& key, const QString& reason);
 
     QVector<QPair<QString, QVector<SourceBlock>>> m_files;
     QStringList m_errors;
+    QStringList m_warnings;
+    bool m_contentRulesRefuse = true;
+    // One line of the summary per file: its key spread.
+    QMap<int, QString> m_spreadLines;
     QVector<Entry> m_questions;
     QVector<Passage> m_passages;
     QHash<QString, int> m_passageIndex;

@@ -91,10 +91,13 @@ bool BankSource::writeRows(const QString& path, const QByteArray& password, cons
 bool BankSource::writeFigures(const QString& figureDir, const QString& bankName) {
     QDir(figureDir).removeRecursively();
     for (const Figure& figure : qAsConst(m_figures)) {
+        if (figure.figure.isTable())
+            continue;
         const QString path =
             QStringLiteral("%1/%2/%3.jpg").arg(figureDir).arg(figure.folder).arg(figure.name);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!figure.figure.render().save(path, "JPG", 92)) {
+        // A quality at which digits and thin lines keep clean edges.
+        if (!figure.figure.render().save(path, "JPG", 95)) {
             error(bankName, 0, QStringLiteral("cannot write the figure %1").arg(path));
             return false;
         }

@@ -2,8 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlQuery>
-#include <QVariant>
 #include <QVersionNumber>
 
 QUrl UpdateCheck::requestUrl(const QString& serviceUrl, const QString& product) {
@@ -95,16 +93,9 @@ QUrl UpdateCheck::downloadUrl(const QString& text) {
 }
 
 UpdateCheck::StoredVersions UpdateCheck::storedVersions() {
-    QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
-    if (!query.next())
-        return {};
-    return {query.value(0).toString(), query.value(1).toString()};
+    return SoftwareInfoStore::versions();
 }
 
 bool UpdateCheck::skipVersion(const QString& version) {
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("UPDATE SoftwareInfo SET passVersion = ?")))
-        return false;
-    query.addBindValue(version);
-    return query.exec();
+    return SoftwareInfoStore::skip(version);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoftwareInfoStore.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -17,10 +19,7 @@ public:
         QString url;
     };
     enum class Answer { Object, NotObject, Unreadable };
-    struct StoredVersions {
-        QString current;
-        QString skipped;
-    };
+    using StoredVersions = SoftwareInfoStore::Versions;
 
     // The answer is read up to this size; a longer one is refused as invalid.
     static constexpr qint64 MaxAnswerBytes = 64 * 1024;

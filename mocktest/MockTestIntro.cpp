@@ -1,7 +1,7 @@
 #include "MockTestIntro.h"
 
-#include "Common.h"
 #include "MockTestLayout.h"
+#include "WidgetCommon.h"
 #include "ui_MockTestIntro.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,7 @@
 #include "QuestionTypeView.h"
 
 #include "MessageBox.h"
+#include "PracticeLog.h"
 #include "QuizSession.h"
 #include "RecordInfo.h"
 #include "ui_QuestionTypeView.h"

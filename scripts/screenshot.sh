@@ -18,6 +18,9 @@ case "$1" in start|update|mocktest) SCENE=$1; shift ;; esac
 OUT=${1:-$BUILD/screenshots/$SCENE.png}
 SIZE=${2:-1920x1080}
 CLICKS=${3:-}
+# The per-user bank folder is named after the program's version.
+VERSION=$(sed -n 's/^#define SOFTWARE_VERSION "\(.*\)"$/\1/p' "$BUILD/generated/include/Version.h" 2>/dev/null)
+[ -n "$VERSION" ] || { echo "no build in $BUILD (scripts/build.sh makes one)" >&2; exit 1; }
 mkdir -p "$(dirname "$OUT")"
 export XDG_DATA_HOME=${XDG_DATA_HOME:-$BUILD/screenshots/data}
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -47,9 +50,9 @@ if [ "$SCENE" = update ]; then
   sed "s|^updateServiceUrl=.*|updateServiceUrl=http://127.0.0.1:$PORT|" "$BUILD/gre.ini" >"$WORK/gre.ini"
   PROGRAM="$WORK/CorvelGRE"
   WAIT_FOR=软件更新
-  # A fresh per-user bank copy that says 3.0.3 is installed.
+  # A fresh per-user bank copy that says this version is installed.
   export XDG_DATA_HOME="$WORK/data"
-  BANK="$XDG_DATA_HOME/CorvelGRE/Data/GRE/3.0.3/TQB_TEST.db"
+  BANK="$XDG_DATA_HOME/CorvelGRE/Data/GRE/$VERSION/TQB_TEST.db"
   mkdir -p "$(dirname "$BANK")"
   cp "$BUILD/generated/res/data/TQB_TEST.db" "$BANK"
   chmod 600 "$BANK"
@@ -58,13 +61,13 @@ if [ "$SCENE" = update ]; then
 PRAGMA key = '$KEY';
 PRAGMA kdf_iter = 4000;
 CREATE TABLE IF NOT EXISTS SoftwareInfo (currentVersion TEXT, passVersion TEXT);
-INSERT INTO SoftwareInfo SELECT '3.0.3', '' WHERE NOT EXISTS (SELECT 1 FROM SoftwareInfo);
+INSERT INTO SoftwareInfo SELECT '$VERSION', '' WHERE NOT EXISTS (SELECT 1 FROM SoftwareInfo);
 SQL
 fi
 
 if [ "$SCENE" = mocktest ]; then
   export XDG_DATA_HOME="$WORK/data"
-  BANK="$XDG_DATA_HOME/CorvelGRE/Data/GRE/3.0.3/TQB_TEST.db"
+  BANK="$XDG_DATA_HOME/CorvelGRE/Data/GRE/$VERSION/TQB_TEST.db"
   mkdir -p "$(dirname "$BANK")"
   QT_QPA_PLATFORM=offscreen "$BUILD/tests/mocktest_scene_bank" "$BANK"
   chmod 600 "$BANK"

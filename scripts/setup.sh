@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the program and the tests need.
 set -e
-PACKAGES="cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
+PACKAGES="cmake ninja-build g++ clang clang-format qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
 libsqlcipher-dev sqlcipher libssl-dev qrencode libqrencode-dev imagemagick
 fonts-crosextra-carlito fonts-wqy-microhei fonts-liberation fonts-dejavu-core
 xvfb xauth x11-utils xdotool openbox python3 python3-aiosmtpd openssl strace e2fsprogs"

@@ -1,8 +1,13 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds with g++ and with clang++, and runs every test once.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${BUILD_DIR:-$ROOT/build}
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh"
-cd "${BUILD_DIR:-$ROOT/build}"
+# Everything must also compile with clang++; its tests would only repeat the g++ ones.
+BUILD_DIR="$BUILD-clang" "$ROOT/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++
+cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+# The style check only reports for now: the tree is formatted as a whole once, then it fails CI.
+"$ROOT/scripts/check-format.sh" || echo "check-format: the files above differ from .clang-format (not fatal yet)"

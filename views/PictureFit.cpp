@@ -11,15 +11,42 @@
 #include <QTextLayout>
 
 namespace {
-QSize naturalSize(QTextBrowser* browser, const QString& name) {
+// The picture's own resource; the format may name a copy scaled down for the room.
+const int kSourceName = QTextFormat::UserProperty + 1;
+
+QImage imageOf(QTextBrowser* browser, const QString& name) {
     QVariant data = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
     if (!data.isValid())
         data = browser->loadResource(QTextDocument::ImageResource, QUrl(name));
     if (data.type() == QVariant::Image)
-        return data.value<QImage>().size();
+        return data.value<QImage>();
     if (data.type() == QVariant::Pixmap)
-        return data.value<QPixmap>().size();
-    return QImage::fromData(data.toByteArray()).size();
+        return data.value<QPixmap>().toImage();
+    return QImage::fromData(data.toByteArray());
+}
+
+// Shows the picture `width` wide, never wider than drawn: a narrower picture is a copy
+// scaled smoothly, since the document would scale it pixel by pixel and break its
+// digits and thin lines.
+void setShownWidth(QTextBrowser* browser, QTextImageFormat& format, const QString& source,
+                   const QImage& image, qreal width, int position) {
+    format.setProperty(kSourceName, source);
+    const qreal ratio = browser->devicePixelRatioF();
+    const int pixels = qRound(width * ratio);
+    if (pixels >= qRound(image.width() * ratio / image.devicePixelRatioF())) {
+        format.setName(source);
+        format.setWidth(image.width() / image.devicePixelRatioF());
+        format.setHeight(image.height() / image.devicePixelRatioF());
+        return;
+    }
+    // One copy for each place of a picture, replaced as the room changes.
+    const QString scaledName = QStringLiteral("%1#fit-%2").arg(source).arg(position);
+    QImage scaled = image.scaledToWidth(pixels, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    browser->document()->addResource(QTextDocument::ImageResource, QUrl(scaledName), scaled);
+    format.setName(scaledName);
+    format.setWidth(pixels / ratio);
+    format.setHeight(qRound(image.height() * double(pixels) / image.width()) / ratio);
 }
 
 struct Picture {
@@ -73,7 +100,10 @@ void PictureFit::fit() {
                 if (!fragment.charFormat().isImageFormat())
                     continue;
                 QTextImageFormat format = fragment.charFormat().toImageFormat();
-                const QSize natural = naturalSize(m_browser, format.name());
+                const QString source =
+                    format.hasProperty(kSourceName) ? format.stringProperty(kSourceName) : format.name();
+                const QImage image = imageOf(m_browser, source);
+                const QSizeF natural = image.size() / image.devicePixelRatioF();
                 const int inBlock = fragment.position() - block.position();
                 const QTextLine line = block.layout()->lineForTextPosition(inBlock);
                 if (natural.isEmpty() || !line.isValid())
@@ -86,13 +116,12 @@ void PictureFit::fit() {
                     width = format.width() - overflow;
                 } else {
                     width = qMin<qreal>(natural.width(), blockRight - blockLeft - line.cursorToX(inBlock));
-                    if (qFuzzyCompare(format.width(), width))
+                    if (qRound(format.width()) == qRound(width) && format.hasProperty(kSourceName))
                         continue;
                 }
                 if (width <= 0)
                     continue;
-                format.setWidth(width);
-                format.setHeight(natural.height() * width / natural.width());
+                setShownWidth(m_browser, format, source, image, width, fragment.position());
                 pictures << Picture{fragment.position(), fragment.length(), format};
             }
         }

@@ -2,6 +2,7 @@
 
 #include "AnswerView.h"
 #include "ViewParts.h"
+#include "WidgetCommon.h"
 #include "ui_Q6_ContentView.h"
 
 #include <QHash>
@@ -17,7 +18,7 @@ QString textOf(const QTextCursor& cursor) {
 // Where each link of the document begins and ends, by its target.
 QHash<QString, SentenceLinks::Range> linkRanges(const QTextDocument* document) {
     QHash<QString, SentenceLinks::Range> ranges;
-    for (const SentenceLinks::Link& link : SentenceLinks::linksIn(document)) {
+    for (const SentenceLinks::Link& link : ViewParts::sentenceLinksIn(document)) {
         if (!ranges.contains(link.href))
             ranges.insert(link.href, link.range);
     }

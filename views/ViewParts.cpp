@@ -3,6 +3,7 @@
 #include "AnswerView.h"
 #include "BaseView.h"
 #include "PictureFit.h"
+#include "WidgetCommon.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -14,7 +15,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSqlQuery>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QtMath>
@@ -237,6 +240,25 @@ AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls
     answerView->hide();
     area->setWidget(content);
     return answerView;
+}
+
+QVector<SentenceLinks::Link> sentenceLinksIn(const QTextDocument* document) {
+    QVector<SentenceLinks::Link> links;
+    for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            const QString target = fragment.charFormat().anchorHref();
+            const int end = fragment.position() + fragment.length();
+            // Markup inside a sentence splits its link into several fragments.
+            if (!links.isEmpty() && links.last().href == target)
+                links.last().range.end = end;
+            else
+                links << SentenceLinks::Link{target, {fragment.position(), end}};
+        }
+    }
+    return links;
 }
 
 } // namespace ViewParts

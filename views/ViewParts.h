@@ -2,6 +2,7 @@
 
 #include "AnswerText.h"
 #include "Common.h"
+#include "SentenceLinks.h"
 
 #include <QSizePolicy>
 #include <QString>
@@ -16,6 +17,7 @@ class QLayout;
 class QLineEdit;
 class QScrollArea;
 class QTextBrowser;
+class QTextDocument;
 class QWidget;
 
 // The pieces the question views build their pages from.
@@ -96,5 +98,7 @@ AnswerView* buildEntryPage(QScrollArea* area, const Question& question, QLabel* 
                            const QuestionBox& box);
 // The answer texts every choice view hands to its panel.
 AnswerText::PanelTexts storedPanelTexts(const Question& question);
+// The sentence links of a shown document in their order, with the places they really take.
+QVector<SentenceLinks::Link> sentenceLinksIn(const QTextDocument* document);
 
 } // namespace ViewParts

@@ -1,6 +1,7 @@
 #include "WritingContentView.h"
 
 #include "AnswerText.h"
+#include "WidgetCommon.h"
 #include "ui_WritingContentView.h"
 
 WritingContentView::WritingContentView(QWidget* parent) : BaseView(parent), ui(new Ui::WritingContentView) {

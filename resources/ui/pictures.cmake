@@ -33,3 +33,4 @@ add_custom_command(OUTPUT ${UI_PICTURES}
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY GRE_RESOURCE_DEPENDS ${UI_PICTURES})
 add_custom_target(uipictures DEPENDS ${UI_PICTURES})
+set_property(GLOBAL APPEND PROPERTY GRE_RESOURCE_TARGETS uipictures)

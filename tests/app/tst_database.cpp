@@ -1,4 +1,5 @@
 #include "AppConfig.h"
+#include "AppSetup.h"
 #include "Database.h"
 #include "GreTest.h"
 #include "MessageBox.h"
@@ -73,7 +74,7 @@ private slots:
 
     void firstStartCopiesTheShippedBank()
     {
-        QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/3.0.3/")));
+        QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/" SOFTWARE_VERSION "/")));
         QVERIFY(Database::instance()->isOpen());
         QVERIFY(m_boxes.isEmpty());
         QFile copy(bankPath());
@@ -318,6 +319,7 @@ static int runWithoutDriver(int argc, char* argv[])
         std::fflush(stdout);
         return QMessageBox::Ok;
     });
+    AppSetup::showDatabaseFailures();
     Database::instance();
     QWidget window;
     window.show();

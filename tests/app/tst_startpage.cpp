@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "TaoBaoQRFormView.h"
 #include "UrlCatcher.h"
+#include "WidgetCommon.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "BankSource.h"
 #include "Database.h"
-#include "GreTest.h"
+#include "GreTestCore.h"
 #include "QuestionStore.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ private:
 
 private slots:
     void initTestCase() {
-        GreTest::initApp();
+        GreTest::initStorage();
         QDir(Database::bankFolder()).removeRecursively();
         QVERIFY(Database::instance()->isOpen());
     }
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(columnsOf(QStringLiteral("TQB_RECORD_INFO")), QString("q_id q_date q_answer").split(' '));
         const QList<QVariantList> software = rows(QStringLiteral("SELECT * FROM SoftwareInfo"));
         QCOMPARE(software.size(), 1);
-        QCOMPARE(software.first().at(0).toString(), QStringLiteral("3.0.3"));
+        QCOMPARE(software.first().at(0).toString(), QStringLiteral(SOFTWARE_VERSION));
         QCOMPARE(software.first().at(1).toString(), QString());
         QCOMPARE(rows(QStringLiteral("SELECT tips_id FROM TQB_TIPS_INFO")).size(), 5);
         QCOMPARE(rows(QStringLiteral("SELECT * FROM QUESTION_TYPE_INFO")).size(), 8);
@@ -106,6 +106,7 @@ private slots:
 
     void rowsHoldWhatTheSourcesSay() {
         BankSource sources;
+        sources.setContentRulesRefuse(GRE_BANK_CONTENT_RULES);
         const QDir dir(GreTest::sourceDir() + QStringLiteral("/bank/content"));
         for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files))
             sources.addFile(dir.filePath(name));

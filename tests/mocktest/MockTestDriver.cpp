@@ -100,16 +100,6 @@ void tick(QWidget* timedPage, int count) {
         QMetaObject::invokeMethod(timedPage, "updateTime");
 }
 
-QVariant bankValue(const QString& sql, const QVariantList& binds) {
-    QSqlQuery query;
-    query.prepare(sql);
-    for (const QVariant& b : binds)
-        query.addBindValue(b);
-    if (!query.exec() || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 QString storedAnswer(int qFrom, int qNo) {
     return bankValue(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"),
                      {qFrom, qNo})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GreTestCore.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
@@ -41,8 +43,7 @@ QAbstractButton* listButton(MainMenu& window, int row, const QString& name);
 // Delivers clock ticks to a timed page as its timer would.
 void tick(QWidget* timedPage, int count = 1);
 
-// The first column of the first row on the default connection.
-QVariant bankValue(const QString& sql, const QVariantList& binds = {});
+using GreTest::bankValue;
 QString storedAnswer(int qFrom, int qNo);
 bool answerIsNull(int qFrom, int qNo);
 // mock_test_last_session, mock_test_last_step, mock_test_last_second, mode.

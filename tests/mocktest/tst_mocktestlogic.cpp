@@ -1,7 +1,7 @@
 #include "Database.h"
 #include "EssayForm.h"
-#include "GreTest.h"
-#include "MockTestDriver.h"
+#include "FixtureBank.h"
+#include "GreTestCore.h"
 #include "MockTestLayout.h"
 #include "MockTestStore.h"
 #include "ReviewGrid.h"
@@ -15,13 +15,13 @@ class TestMockTestLogic : public QObject {
     Q_OBJECT
 
     static QVariant answerOf(int qFrom, int qNo) {
-        return MockTestDriver::bankValue(
+        return GreTest::bankValue(
             QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"),
             {qFrom, qNo});
     }
 
 private slots:
-    void initTestCase() { GreTest::initApp(); }
+    void initTestCase() { GreTest::initStorage(); }
     void cleanup() { Database::release(); }
 
     void essayForm_data() {
@@ -223,10 +223,10 @@ private slots:
         // No question: only the resume point.
         QVERIFY(MockTestStore::saveSection(3, 0, QStringLiteral("X"), 0, 7));
         QCOMPARE(MockTestStore::load(3).lastSecond, 7);
-        QCOMPARE(MockTestDriver::bankValue(
-                     QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_y_ans = 'X'"))
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            GreTest::bankValue(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_y_ans = 'X'"))
+                .toInt(),
+            0);
     }
 
     void essaySaveStoresTextAndSeconds() {
@@ -254,16 +254,16 @@ private slots:
         QCOMPARE(row.lastSession, 0);
         QCOMPARE(row.mode, -1);
         QCOMPARE(MockTestStore::progressOf(row), MockTestStore::Progress::NotStarted);
-        QCOMPARE(MockTestDriver::bankValue(
-                     QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_from = 3 AND "
-                                    "q_y_ans IS NOT NULL"))
-                     .toInt(),
-                 0);
-        QCOMPARE(MockTestDriver::bankValue(
-                     QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_from = 3 AND "
-                                    "q_note = 'kept' AND collect = 1"))
-                     .toInt(),
-                 55);
+        QCOMPARE(
+            GreTest::bankValue(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_from = 3 AND "
+                                              "q_y_ans IS NOT NULL"))
+                .toInt(),
+            0);
+        QCOMPARE(
+            GreTest::bankValue(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_from = 3 AND "
+                                              "q_note = 'kept' AND collect = 1"))
+                .toInt(),
+            55);
         QCOMPARE(answerOf(4, 2).toString(), QStringLiteral("B"));
         QCOMPARE(MockTestStore::load(4).lastSession, 12);
     }

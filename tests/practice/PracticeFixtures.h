@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GreTest.h"
+#include "FixtureBank.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
+#include "GreTestCore.h"
+#include "OpenBank.h"
 #include "PracticeFixtures.h"
 #include "QuizGenerator.h"
-#include "ViewTestKit.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -26,7 +27,7 @@ QList<int> sorted(QList<int> list) {
 class TestQuizGenerator : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { GreTest::initApp(); }
+    void initTestCase() { GreTest::initStorage(); }
 
     void walkTakesEveryRowOnceBeforeRepeating_data() {
         QTest::addColumn<int>("count");
@@ -83,7 +84,7 @@ private slots:
         QFETCH(int, sort);
         QFETCH(int, difficulty);
         QFETCH(QList<int>, expected);
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         const QString a = QStringLiteral("A");
         addPractice(bank.rows(), 1100, QStringLiteral("M3"), a, QString(), 1);
         addPractice(bank.rows(), 1100, QStringLiteral("M3"), a, QString(), 2);
@@ -142,7 +143,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, answer);
         QFETCH(bool, incorrect);
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         addPractice(bank.rows(), qFrom, type, key, answer, 1, 1);
         Conditions c;
         c.sort = AnsweredIncorrectly;
@@ -150,7 +151,7 @@ private slots:
     }
 
     void passagesBringAllTheirQuestions() {
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         FixtureBank& rows = bank.rows();
         addPractice(rows, 1100, QStringLiteral("M3"), QStringLiteral("A"), QString());
         addPractice(rows, 1100, QStringLiteral("M3"), QStringLiteral("A"), QString());
@@ -200,7 +201,7 @@ private slots:
         QFETCH(int, mcRow);
         QFETCH(int, tcRow);
         QFETCH(int, diPassage);
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         FixtureBank& rows = bank.rows();
         const QString a = QStringLiteral("A");
         for (int i = 0; i < 2; ++i)
@@ -229,7 +230,7 @@ private slots:
     }
 
     void sameWalkSameQuiz() {
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         for (int i = 0; i < 9; ++i)
             addPractice(bank.rows(), 1700, QStringLiteral("V4"), QStringLiteral("A;B"), QString());
         Selection first, second;
@@ -241,7 +242,7 @@ private slots:
     }
 
     void quizNeverHoldsMoreThanItsCapacity() {
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         addPractice(bank.rows(), 1200, QStringLiteral("M1"), QStringLiteral("A"), QString());
         addPractice(bank.rows(), 1450, QStringLiteral("V1"), QStringLiteral("A"), QString(), 1, 3);
         addPractice(bank.rows(), 1450, QStringLiteral("V1"), QStringLiteral("A"), QString(), 1, 3);
@@ -256,7 +257,7 @@ private slots:
     }
 
     void emptySectionsAddNothing() {
-        ViewTestKit::OpenBank bank;
+        OpenBank bank;
         Selection s;
         for (int type = 0; type < TypeCount; ++type)
             s.set[type] = 3;

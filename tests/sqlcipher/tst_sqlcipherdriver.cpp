@@ -1,6 +1,6 @@
 #include "CipherFile.h"
 #include "Common.h"
-#include "GreTest.h"
+#include "GreTestCore.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -44,7 +44,7 @@ private:
 private slots:
     void initTestCase()
     {
-        GreTest::initApp();
+        GreTest::initStorage();
         QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME)));
     }
 

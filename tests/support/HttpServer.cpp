@@ -1,6 +1,6 @@
 #include "HttpServer.h"
 
-#include "GreTest.h"
+#include "GreTestCore.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "SmtpTestServer.h"
 
-#include "GreTest.h"
+#include "GreTestCore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "AppConfig.h"
-#include "GreTest.h"
+#include "GreTestCore.h"
 #include "ScriptedSmtpServer.h"
 #include "Smtp.h"
 #include "SmtpSession.h"
@@ -103,7 +103,7 @@ class TestSmtp : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        GreTest::initApp();
+        GreTest::initStorage();
         QVERIFY(QSslSocket::supportsSsl());
         QVERIFY(certDir.isValid());
         trusted = SmtpTestServer::makeCertificate(certDir.path(), QStringLiteral("trusted"),

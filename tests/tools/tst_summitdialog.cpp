@@ -99,16 +99,16 @@ private slots:
             << 3 << QStringLiteral("student@example.test")
             << QStringLiteral("选项 C 应为正确答案\n.\n<i>markup</i> & \"quotes\"\n.also kept") << true
             << QByteArray(
-                   "类型=GRE\r\n版本=3.0.3\r\n类别：答案错误\r\n题目ID：42\r\n邮箱：student@example.test\r\n"
+                   "类型=GRE\r\n版本=" SOFTWARE_VERSION "\r\n类别：答案错误\r\n题目ID：42\r\n邮箱：student@example.test\r\n"
                    "描述：选项 C 应为正确答案\r\n.\r\n<i>markup</i> & \"quotes\"\r\n.also kept\r\n");
         QTest::newRow("empty fields")
             << 0 << QString() << QString() << true
-            << QByteArray("类型=GRE\r\n版本=3.0.3\r\n类别：其他\r\n题目ID：42\r\n邮箱：\r\n"
+            << QByteArray("类型=GRE\r\n版本=" SOFTWARE_VERSION "\r\n类别：其他\r\n题目ID：42\r\n邮箱：\r\n"
                           "描述：\r\n");
         QTest::newRow("address stays in the body")
             << 4 << QStringLiteral("x@example.test\r\nBcc: spy@elsewhere.test") << QStringLiteral("see above")
             << true
-            << QByteArray("类型=GRE\r\n版本=3.0.3\r\n类别：解析错误\r\n题目ID：42\r\n"
+            << QByteArray("类型=GRE\r\n版本=" SOFTWARE_VERSION "\r\n类别：解析错误\r\n题目ID：42\r\n"
                           "邮箱：x@example.test\r\nBcc: spy@elsewhere.test\r\n描述：see above\r\n");
         QTest::newRow("no version row")
             << 1 << QString() << QStringLiteral("x") << false

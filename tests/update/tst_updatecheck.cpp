@@ -1,5 +1,6 @@
 #include "Database.h"
-#include "GreTest.h"
+#include "FixtureBank.h"
+#include "GreTestCore.h"
 #include "UpdateCheck.h"
 
 #include <QSqlQuery>
@@ -8,7 +9,7 @@
 class TestUpdateCheck : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { GreTest::initApp(); }
+    void initTestCase() { GreTest::initStorage(); }
     void cleanup() { Database::release(); }
 
     void requestAddress_data() {

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(d);
         QVERIFY(!d->isVisible());
         QCOMPARE(storedSkip(), hostile);
-        QCOMPARE(UpdateCheck::storedVersions().current, QStringLiteral("3.0.3"));
+        QCOMPARE(UpdateCheck::storedVersions().current, QStringLiteral(SOFTWARE_VERSION));
 
         // The next start with the same announcement shows nothing.
         d = check({200, announcement(hostile), false}, QStringLiteral("3.0.3"), hostile);

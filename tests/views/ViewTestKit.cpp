@@ -13,14 +13,6 @@
 
 namespace ViewTestKit {
 
-OpenBank::OpenBank() : m_rows(new FixtureBank) {
-    Database::instance();
-}
-
-OpenBank::~OpenBank() {
-    Database::release();
-}
-
 Question question(const QString& type, const QStringList& options, const QString& key, const QString& tips,
                   int passage) {
     Question q;

@@ -2,6 +2,7 @@
 
 #include "BaseView.h"
 #include "GreTest.h"
+#include "OpenBank.h"
 
 #include <QList>
 #include <QSize>
@@ -13,17 +14,7 @@ class QTextBrowser;
 
 namespace ViewTestKit {
 
-// A fresh bank at the program's path, opened on the default connection as the
-// program opens it; rows may still be added while it is open.
-class OpenBank {
-public:
-    OpenBank();
-    ~OpenBank();
-    FixtureBank& rows() { return *m_rows; }
-
-private:
-    std::unique_ptr<FixtureBank> m_rows;
-};
+using OpenBank = ::OpenBank;
 
 // A question of the given type whose other texts are plain fixtures.
 Question question(const QString& type, const QStringList& options = {}, const QString& key = QString(),

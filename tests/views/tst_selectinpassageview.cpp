@@ -1,5 +1,6 @@
 #include "AnswerView.h"
 #include "SentenceLinks.h"
+#include "ViewParts.h"
 #include "ViewTestKit.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ QTextBrowser* passageOf(const BaseView* view) {
 }
 
 QVector<SentenceLinks::Link> linksOf(const QTextBrowser* browser) {
-    return SentenceLinks::linksIn(browser->document());
+    return ViewParts::sentenceLinksIn(browser->document());
 }
 
 int storedPassageQuestion(FixtureBank& rows, const QString& passage, const QString& key = QString()) {

@@ -1,8 +1,6 @@
 #include "SentenceLinks.h"
 
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace {
 const int paragraphBreakWidth = 6;
@@ -72,23 +70,4 @@ QString SentenceLinks::html(const QVector<Range>& ranges) const {
         out += QLatin1Char('\n');
     }
     return out;
-}
-
-QVector<SentenceLinks::Link> SentenceLinks::linksIn(const QTextDocument* document) {
-    QVector<Link> links;
-    for (QTextBlock block = document->begin(); block != document->end(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isAnchor())
-                continue;
-            const QString target = fragment.charFormat().anchorHref();
-            const int end = fragment.position() + fragment.length();
-            // Markup inside a sentence splits its link into several fragments.
-            if (!links.isEmpty() && links.last().href == target)
-                links.last().range.end = end;
-            else
-                links << Link{target, {fragment.position(), end}};
-        }
-    }
-    return links;
 }

@@ -2,7 +2,7 @@
 
 #include "AppConfig.h"
 #include "BankSchema.h"
-#include "MessageBox.h"
+#include "SqlCipherDriver.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -120,12 +120,38 @@ bool isBusy(const QSqlError& error)
     return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
-void showBankBox(const QString& text)
-{
-    MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), text);
-}
 
 } // namespace
+
+static Database::FailureReporter& failureReporter()
+{
+    static Database::FailureReporter reporter;
+    return reporter;
+}
+
+static void reportFailure(const QString& title, const QString& text)
+{
+    if (failureReporter())
+        failureReporter()(title, text);
+    else
+        qCritical("%s: %s", qPrintable(title), qPrintable(text));
+}
+
+static void showBankBox(const QString& text)
+{
+    reportFailure(QStringLiteral(DB_ERROR_TITLE), text);
+}
+
+void Database::registerDriver()
+{
+    registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
+}
+
+void Database::setFailureReporter(FailureReporter reporter)
+{
+    failureReporter() = std::move(reporter);
+}
+
 
 Database* Database::instance()
 {
@@ -144,7 +170,7 @@ Database::Database()
 {
     s_toldCannotSave = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME))) {
-        MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
+        reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
         std::exit(1);
     }
     open();
@@ -219,7 +245,7 @@ bool Database::open()
     m_db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
     if (!m_db.open()) {
         s_toldCannotSave = true;
-        MessageBox::critical(nullptr, QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
+        reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
         return false;
     }
     // A file that is not a bank may still be a student's work in some other shape: it is

@@ -3,6 +3,7 @@
 #include "Common.h"
 
 #include <QSqlDatabase>
+#include <functional>
 
 // Texts of the boxes about the bank that the specification's constants do not cover.
 #define DB_READONLY_ERROR                                                                                    \
@@ -20,6 +21,14 @@
 class Database
 {
 public:
+    // How a bank that cannot open reaches the student; the widgets show a box.
+    using FailureReporter = std::function<void(const QString& title, const QString& text)>;
+
+    // Registers the bank's SQL driver under DRIVER_NAME.
+    static void registerDriver();
+    // An empty reporter writes to the log.
+    static void setFailureReporter(FailureReporter reporter);
+
     static Database* instance();
     static void release();
 

@@ -3,8 +3,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QTextDocument;
-
 // A passage cut into its sentences, each shown as a link that names the place the
 // sentence takes in the displayed document.
 class SentenceLinks {
@@ -30,8 +28,6 @@ public:
     QVector<Range> countedRanges() const;
     // The passage as HTML with sentence i linked to ranges[i] and "\n" after each paragraph.
     QString html(const QVector<Range>& ranges) const;
-    // The links of a shown document in their order, with the places they really take.
-    static QVector<Link> linksIn(const QTextDocument* document);
 
 private:
     QVector<QStringList> m_paragraphs;

@@ -4,15 +4,13 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QSqlQuery>
-#include <QVariant>
 
 using namespace PracticeSelection;
 
 namespace QuizGenerator {
 
 Walk randomWalk() {
-    QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator random(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
     Walk walk;
     // Kept well inside int so that start plus offsets cannot overflow.
     walk.start = random.bounded(1 << 30);
@@ -48,19 +46,6 @@ QString passageHeading(int first, int last) {
 
 namespace {
 
-QVector<Question> passageRows(int qFrom, int passage) {
-    QVector<Question> rows;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_passage = ?"));
-    query.addBindValue(qFrom);
-    query.addBindValue(passage);
-    if (query.exec()) {
-        while (query.next())
-            rows.append(QuestionStore::fromRow(query));
-    }
-    return rows;
-}
-
 // Every quiz starts unanswered, whatever the bank holds.
 void append(Quiz& quiz, Question q) {
     q.q_y_ans.clear();
@@ -93,7 +78,7 @@ int drawPassages(Quiz& quiz, int type, int wanted, int pool, qint64 start) {
         const int passage = passages.at(int((start + 1 + i) % passages.size()));
         // The conditions choose the passage; the passage brings all its questions.
         const int first = quiz.questions.size();
-        for (const Question& q : passageRows(qFrom, passage)) {
+        for (const Question& q : QuestionStore::loadPassage(qFrom, passage)) {
             if (full(quiz))
                 break;
             append(quiz, q);

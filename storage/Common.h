@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Version.h"
+
 #include <QString>
 
 // Shared constants of the program.
 #define DRIVER_NAME "SQLITECIPHER"
 #define DATABASE_NAME "TQB_TEST.db"
-#define SOFTWARE_VERSION "3.0.3"
 #define SOFTWARE_TYPE "GRE"
 #define DB_ERROR_TITLE "Database Connection Error"
 #define DB_DRIVER_ERROR "Database driver is not available."
@@ -30,12 +31,4 @@ struct Question {
     QString q_note;
     QString passageHeading;
 };
-
-// Set by the start page's link slots, read by the advert page.
-extern int linkIndex;
-
-QString formatPassageHtml(QString text);
-QString formatIntroHtml(QString text);
-QString checkBoxStyleSheet();
-QString radioButtonStyleSheet();
 

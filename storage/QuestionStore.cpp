@@ -65,6 +65,44 @@ Question loadById(int qId)
     return Question();
 }
 
+QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level)
+{
+    QString sql = QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ?");
+    if (filter == AnswerFilter::Unanswered)
+        sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
+    else if (filter == AnswerFilter::Answered)
+        sql += QStringLiteral(" AND q_y_ans NOTNULL AND q_y_ans<>''");
+    const bool byLevel = level >= 1 && level <= 4;
+    if (byLevel)
+        sql += QStringLiteral(" AND q_level = ?");
+
+    QVector<Question> rows;
+    QSqlQuery query;
+    query.prepare(sql);
+    query.addBindValue(qFrom);
+    if (byLevel)
+        query.addBindValue(level);
+    if (!query.exec())
+        return rows;
+    while (query.next())
+        rows.append(fromRow(query));
+    return rows;
+}
+
+QVector<Question> loadPassage(int qFrom, int passageId)
+{
+    QVector<Question> rows;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_passage = ?"));
+    query.addBindValue(qFrom);
+    query.addBindValue(passageId);
+    if (query.exec()) {
+        while (query.next())
+            rows.append(fromRow(query));
+    }
+    return rows;
+}
+
 static QVariant storedAnswer(const QString& answer)
 {
     return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);

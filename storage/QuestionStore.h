@@ -14,6 +14,12 @@ Question fromRow(const QSqlQuery& query);
 QVector<Question> loadRange(int qFrom, int qNo, int count);
 Question loadByNo(int qFrom, int qNo);
 Question loadById(int qId);
+// Which stored answers a pool's rows are read with.
+enum class AnswerFilter { Any, Unanswered, Answered };
+// The rows of one q_from in stored order; a level of 1 to 4 keeps only that level.
+QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level);
+// The rows of one passage of a q_from, in stored order.
+QVector<Question> loadPassage(int qFrom, int passageId);
 // The stored answer of one question; empty text stores NULL (not answered).
 bool saveAnswer(int qFrom, int qNo, const QString& answer);
 bool saveAnswerById(int qId, const QString& answer);

@@ -52,9 +52,3 @@ private:
     int m_elapsed = 0;
     bool m_over = false;
 };
-
-namespace PracticeLog {
-// Appends one attempt; the date is local time "yyyy-MM-dd hh:mm:ss".
-bool append(int qId, const QDateTime& when, const QString& answer);
-bool clear();
-} // namespace PracticeLog

@@ -1,4 +1,4 @@
-#include "Common.h"
+#include "WidgetCommon.h"
 
 #include <QStringList>
 

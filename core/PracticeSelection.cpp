@@ -3,9 +3,6 @@
 #include "QuestionCategory.h"
 #include "QuestionStore.h"
 
-#include <QSqlQuery>
-#include <QVariant>
-
 namespace PracticeSelection {
 
 int typeOffset(int type) {
@@ -34,25 +31,13 @@ bool isAnsweredIncorrectly(const Question& q) {
 }
 
 QVector<Question> matchingRows(int qFrom, const Conditions& conditions) {
-    QString sql = QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ?");
+    QuestionStore::AnswerFilter filter = QuestionStore::AnswerFilter::Any;
     if (conditions.sort == Unanswered)
-        sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
+        filter = QuestionStore::AnswerFilter::Unanswered;
     else if (conditions.sort == AnsweredIncorrectly)
-        sql += QStringLiteral(" AND q_y_ans NOTNULL AND q_y_ans<>''");
-    const bool byLevel = conditions.difficulty >= 1 && conditions.difficulty <= 4;
-    if (byLevel)
-        sql += QStringLiteral(" AND q_level = ?");
-
+        filter = QuestionStore::AnswerFilter::Answered;
     QVector<Question> rows;
-    QSqlQuery query;
-    query.prepare(sql);
-    query.addBindValue(qFrom);
-    if (byLevel)
-        query.addBindValue(conditions.difficulty);
-    if (!query.exec())
-        return rows;
-    while (query.next()) {
-        const Question q = QuestionStore::fromRow(query);
+    for (const Question& q : QuestionStore::loadPool(qFrom, filter, conditions.difficulty)) {
         // Which stored answers are wrong is the reports' rule, not a text comparison.
         if (conditions.sort != AnsweredIncorrectly || isAnsweredIncorrectly(q))
             rows.append(q);
