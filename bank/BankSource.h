@@ -34,15 +34,15 @@ public:
     // The content rules (key spread, longest option, select-all counts, banners,
     // near-duplicate stems, numeric keys) refuse the build by default; off, their
     // faults are only listed in warnings().
-    void setContentRulesRefuse(bool refuse) { m_contentRulesRefuse = refuse; }
+    void setContentRulesRefuse(bool refuse) { contentRulesRefuse = refuse; }
     // "file:line: question N: reason" (or "file:line: reason"), in file order.
-    QStringList errors() const { return m_errors; }
-    QStringList warnings() const { return m_warnings; }
+    QStringList errors() const { return errorList; }
+    QStringList warnings() const { return warningList; }
     // Writes the bank (replacing it only when everything succeeded) and the figures.
     bool write(const QString& bankPath, const QByteArray& password, const QString& figureDir);
     // Questions by q_from, type code and difficulty, and the spread of each file's keys.
     QString report() const;
-    const QVector<Entry>& questions() const { return m_questions; }
+    const QVector<Entry>& questions() const { return questionList; }
 
 private:
     struct Passage {
@@ -134,18 +134,18 @@ private:
     void error(const QString& file, int line, const QString& reason);
     void questionError(const Entry& e, const QString& key, const QString& reason);
 
-    QVector<QPair<QString, QVector<SourceBlock>>> m_files;
-    QStringList m_errors;
-    QStringList m_warnings;
-    bool m_contentRulesRefuse = true;
+    QVector<QPair<QString, QVector<SourceBlock>>> files;
+    QStringList errorList;
+    QStringList warningList;
+    bool contentRulesRefuse = true;
     // One line of the summary per file: its key spread.
-    QMap<int, QString> m_spreadLines;
-    QVector<Entry> m_questions;
-    QVector<Passage> m_passages;
-    QHash<QString, int> m_passageIndex;
-    QVector<Figure> m_figures;
-    QHash<QString, int> m_figureIndex;
-    QMap<int, Set> m_sets;
-    QMap<int, Text> m_tips;
-    QMap<int, Text> m_types;
+    QMap<int, QString> spreadLines;
+    QVector<Entry> questionList;
+    QVector<Passage> passages;
+    QHash<QString, int> passageIndex;
+    QVector<Figure> figures;
+    QHash<QString, int> figureIndex;
+    QMap<int, Set> questionSets;
+    QMap<int, Text> tipTexts;
+    QMap<int, Text> typeTexts;
 };

@@ -117,7 +117,7 @@ QString countsText(const QMap<int, int>& counts, const QString& code) {
 } // namespace
 
 void BankSource::contentError(const QString& file, int line, const QString& reason) {
-    (m_contentRulesRefuse ? m_errors : m_warnings) << located(file, line, reason);
+    (contentRulesRefuse ? errorList : warningList) << located(file, line, reason);
 }
 
 void BankSource::contentQuestionError(const Entry& e, const QString& key, const QString& reason) {
@@ -127,7 +127,7 @@ void BankSource::contentQuestionError(const Entry& e, const QString& key, const 
 
 void BankSource::checkSpread() {
     const QMap<int, QVector<const Entry*>> bySet = entriesBySet();
-    for (const Set& set : qAsConst(m_sets)) {
+    for (const Set& set : qAsConst(questionSets)) {
         const QVector<const Entry*> entries = bySet.value(set.qFrom);
         Spread spread;
         checkKeyPositions(set, entries, spread);
@@ -139,7 +139,7 @@ void BankSource::checkSpread() {
         checkSelectAllCounts(set, entries, spread);
         for (const Entry* e : entries)
             checkNumericKey(*e);
-        m_spreadLines.insert(set.qFrom, spread.parts.join(QStringLiteral("; ")));
+        spreadLines.insert(set.qFrom, spread.parts.join(QStringLiteral("; ")));
     }
     checkNearDuplicates();
 }
@@ -274,11 +274,11 @@ void BankSource::checkBanners(const QVector<const Entry*>& entries) {
     static const int sectionStart[] = {1, 2, 14, 26, 41};
     QMap<QString, QVector<const Entry*>> byPassage;
     for (const Entry* e : entries) {
-        if (m_passageIndex.contains(e->passage))
+        if (passageIndex.contains(e->passage))
             byPassage[e->passage] << e;
     }
     for (auto it = byPassage.cbegin(); it != byPassage.cend(); ++it) {
-        const Passage& passage = m_passages.at(m_passageIndex.value(it.key()));
+        const Passage& passage = passages.at(passageIndex.value(it.key()));
         const QRegularExpressionMatch m = numbered.match(plainText(passage.heading));
         if (!m.hasMatch())
             continue;
@@ -309,7 +309,7 @@ void BankSource::checkBanners(const QVector<const Entry*>& entries) {
 void BankSource::checkNearDuplicates() {
     QVector<QSet<QString>> sets;
     QHash<QString, int> stemsWith;
-    for (const Entry& e : qAsConst(m_questions)) {
+    for (const Entry& e : qAsConst(questionList)) {
         const Question& q = e.question;
         // Essay prompts share the test's standard directions; they are not compared.
         if (ruleOf(q.typeCode).kind == Kind::Essay) {
@@ -333,8 +333,8 @@ void BankSource::checkNearDuplicates() {
             const int shared = QSet<QString>(sets.at(a)).intersect(sets.at(b)).size();
             if (shared == 0)
                 continue;
-            const Entry& ea = m_questions.at(a);
-            const Entry& eb = m_questions.at(b);
+            const Entry& ea = questionList.at(a);
+            const Entry& eb = questionList.at(b);
             // The same stem on another passage is another question ("The primary purpose of the passage is
             // to").
             if (sets.at(a) == sets.at(b) && ea.passage != eb.passage && !ea.passage.isEmpty())
@@ -378,10 +378,10 @@ void BankSource::checkNumericKey(const Entry& e) {
 
 QString BankSource::spreadReport() const {
     QString text;
-    for (auto it = m_spreadLines.cbegin(); it != m_spreadLines.cend(); ++it)
+    for (auto it = spreadLines.cbegin(); it != spreadLines.cend(); ++it)
         text += QStringLiteral("%1 %2  %3\n")
                     .arg(it.key(), 5)
-                    .arg(m_sets.value(it.key()).title, -12)
+                    .arg(questionSets.value(it.key()).title, -12)
                     .arg(it.value());
     return text;
 }
