@@ -65,29 +65,29 @@ void PictureFit::keepFitted(QTextBrowser* browser) {
     fit->schedule();
 }
 
-PictureFit::PictureFit(QTextBrowser* browser) : QObject(browser), m_browser(browser) {}
+PictureFit::PictureFit(QTextBrowser* browser) : QObject(browser), owner(browser) {}
 
 bool PictureFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_browser->viewport() && event->type() == QEvent::Resize)
+    if (watched == owner->viewport() && event->type() == QEvent::Resize)
         schedule();
     return QObject::eventFilter(watched, event);
 }
 
 void PictureFit::schedule() {
     // The browser lays its text out for the new width only after the filter has run.
-    if (m_scheduled)
+    if (scheduled)
         return;
-    m_scheduled = true;
+    scheduled = true;
     QMetaObject::invokeMethod(this, &PictureFit::fit, Qt::QueuedConnection);
 }
 
 void PictureFit::fit() {
-    m_scheduled = false;
-    QTextDocument* document = m_browser->document();
+    scheduled = false;
+    QTextDocument* document = owner->document();
     // Room as if the vertical scroll bar were shown, so that a picture never makes the
     // bar come and go.
-    const qreal right = m_browser->contentsRect().width() -
-                        m_browser->verticalScrollBar()->sizeHint().width() - document->documentMargin() - 2;
+    const qreal right = owner->contentsRect().width() - owner->verticalScrollBar()->sizeHint().width() -
+                        document->documentMargin() - 2;
     // First each picture gets the room from where it starts; then a picture glued to the
     // word before it (no break between them) gives up what its line still sticks out.
     for (const bool byOverflow : {false, true}) {
@@ -102,7 +102,7 @@ void PictureFit::fit() {
                 QTextImageFormat format = fragment.charFormat().toImageFormat();
                 const QString source =
                     format.hasProperty(kSourceName) ? format.stringProperty(kSourceName) : format.name();
-                const QImage image = imageOf(m_browser, source);
+                const QImage image = imageOf(owner, source);
                 const QSizeF natural = image.size() / image.devicePixelRatioF();
                 const int inBlock = fragment.position() - block.position();
                 const QTextLine line = block.layout()->lineForTextPosition(inBlock);
@@ -121,7 +121,7 @@ void PictureFit::fit() {
                 }
                 if (width <= 0)
                     continue;
-                setShownWidth(m_browser, format, source, image, width, fragment.position());
+                setShownWidth(owner, format, source, image, width, fragment.position());
                 pictures << Picture{fragment.position(), fragment.length(), format};
             }
         }
