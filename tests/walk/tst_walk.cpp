@@ -266,6 +266,13 @@ private slots:
         const bool reached = WalkDriver::visit(
             *window, page,
             [&](QWidget* shown) {
+                // Layouts, fitted pictures and scroll ranges settle in posted events; a
+                // picture drawn once sends what the student would see after them.
+                shown->grab();
+                for (int i = 0; i < 3; ++i) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                }
                 problems = problemsOf(shown, window.get(), size);
                 QDir().mkpath(folder);
                 shown->grab().save(folder + QLatin1Char('/') + page + QStringLiteral(".png"));
