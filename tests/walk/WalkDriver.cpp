@@ -265,6 +265,11 @@ QStringList prepareBank() {
     const int figure = largestFigure();
     addSlot(passage, QStringLiteral("longest passage"));
     addSlot(figure, QStringLiteral("largest figure"));
+    // A data set shown by a verbal-coded view (practice data interpretation), with its table.
+    addSlot(firstId(longestBy.arg(QStringLiteral("q_from % 1000 = 450 AND q_type IN ('V1', 'V2')"),
+                                  QStringLiteral("(SELECT length(p_text) FROM TQB_PASSAGE_INFO WHERE p_id = "
+                                                 "q_passage)"))),
+            QStringLiteral("longest data set"));
     addSlot(firstId(longestBy.arg(QStringLiteral("q_type NOT LIKE 'W%'"), longestOption)),
             QStringLiteral("longest option"));
     addSlot(firstId(longestBy.arg(QStringLiteral("q_type NOT LIKE 'W%'"), QStringLiteral("length(q_stem)"))),
