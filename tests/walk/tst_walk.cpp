@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QtTest>
 #include <memory>
 
@@ -97,6 +98,10 @@ const QList<QPair<const char*, const char*>> knownFaults = {
     {"ReviewQuestionView",
      "error notebook (ReviewQuestionView, reports): rows screens tall, wider than the page"},
     {"SingleSessonView", "single-question review (SingleSessonView, reports)"},
+    {"ReviewView", "review grid (ReviewView, mock): its instructions scroll with a bar that barely shows "
+                   "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
+    {"IntroView", "advert page (IntroView, app): its text scrolls with a bar that barely shows "
+                  "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
 };
 
 const char* knownFault(const QWidget* w) {
@@ -111,17 +116,40 @@ const char* knownFault(const QWidget* w) {
     return nullptr;
 }
 
-// A handle a student sees: the bar shows a dark part on a light one (or the reverse).
+// A handle a student sees and can grab: at least 8 px across, plainly darker or lighter
+// than the groove beside it.
 bool standsOut(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
     const QImage image = bar->grab().toImage();
-    int darkest = 255, lightest = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int gray = qGray(image.pixel(x, y));
-            darkest = qMin(darkest, gray);
-            lightest = qMax(lightest, gray);
-        }
-    return lightest - darkest >= 90;
+    const int x = handle.center().x();
+    QPoint free;
+    if (handle.bottom() + 4 < groove.bottom())
+        free = QPoint(x, groove.bottom() - 2);
+    else if (handle.top() - 4 > groove.top())
+        free = QPoint(x, groove.top() + 2);
+    else
+        return true; // the handle fills the groove
+    const int grooveGray = qGray(image.pixel(free));
+    int across = 0;
+    for (int i = 0; i < image.width(); ++i)
+        if (qAbs(qGray(image.pixel(i, handle.center().y())) - grooveGray) >= 60)
+            ++across;
+    return across >= 8;
 }
 
 struct Problem {
