@@ -1,6 +1,7 @@
 #include "BaseView.h"
 #include "Calculator.h"
 #include "Database.h"
+#include "EssayForm.h"
 #include "GreTest.h"
 #include "MainMenu.h"
 #include "MessageBox.h"
@@ -36,13 +37,16 @@ class TestMockTestPages : public QObject {
     std::unique_ptr<MainMenu> window;
 
     // A bank with mock test 1 in full, stored at the given resume point and mode.
-    void makeBank(int session = 0, int step = 0, int second = 0, int mode = -1) {
+    void makeBank(int session = 0, int step = 0, int second = 0, int mode = -1,
+                  const std::function<void()>& more = {}) {
         bank = std::make_unique<FixtureBank>();
         bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
         bank->exec(QStringLiteral(
                        "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = ?, "
                        "mock_test_last_second = ?, mode = ? WHERE mock_test_id = 1"),
                    {session, step, second, mode});
+        if (more)
+            more();
         bank->close();
     }
     // A new main window on the bank, showing the list.
@@ -186,7 +190,7 @@ private slots:
         QCOMPARE(labelText(page(), QStringLiteral("label_section_name")), QStringLiteral(" Section 1 of 5"));
         writeEssay(page(), QStringLiteral("My essay."));
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>My essay.</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("My essay."));
         QVERIFY(press(page(), QStringLiteral("button_continue")));
         QCOMPARE(resumePoint(1), row(3, 0, 0, mode));
 
@@ -321,15 +325,15 @@ private slots:
         QVERIFY(!essayPage->clockRunning());
         if (mode == 0) {
             QCOMPARE(shownPage(), 3);
-            QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words, revised</p>"));
+            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words, revised"));
             QCOMPARE(resumePoint(1), row(3, 0, 0, 0));
             return;
         }
         QCOMPARE(shownPage(), 2);
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words"));
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         QVERIFY(press(page(), QStringLiteral("button_home")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words, revised</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words, revised"));
         QCOMPARE(resumePoint(1), row(2, 0, 1801, 1));
         // Resumed past the limit, the first tick ends the time again and nothing goes negative.
         openList();
@@ -342,24 +346,30 @@ private slots:
         QCOMPARE(resumePoint(1), row(3, 0, 0, 1));
     }
 
-    void essayStoredInParagraphsAndPutBack() {
-        makeBank(2, 0, 0, 0);
+    void essayStoredAndPutBackVerbatim() {
+        // An essay stored by an earlier version comes back as it always did.
+        makeBank(2, 0, 0, 0, [this] {
+            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = 1 AND q_no = 1"),
+                       {QStringLiteral("<p>It&#39;s one.</p><p>&amp; two.</p>")});
+        });
         openList();
         continueTest();
+        QCOMPARE(essayText(page()), QStringLiteral("It's one.\n&amp; two."));
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         tick(page());
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:29:59"));
-        writeEssay(page(), QStringLiteral("It's one.\nTwo."));
+        const QString typed = QStringLiteral("<p>It's &#39; one.</p><p>\n\nTwo.</p>");
+        writeEssay(page(), typed);
         tick(page(), 29);
         QVERIFY(press(page(), QStringLiteral("button_next")));
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QVERIFY(press(page(), QStringLiteral("button_home")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>It&#39;s one.</p><p>Two.</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), typed);
         QCOMPARE(resumePoint(1), row(2, 0, 30, 0));
 
         openList();
         continueTest();
-        QCOMPARE(essayText(page()), QStringLiteral("It's one.\nTwo."));
+        QCOMPARE(essayText(page()), typed);
         QCOMPARE(essay()->elapsedSeconds(), 30);
         QVERIFY(essay()->clockRunning());
         QVERIFY(shown(page(), QStringLiteral("button_next")));
@@ -368,7 +378,7 @@ private slots:
 
         writeEssay(page(), QString());
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p></p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QString());
         QVERIFY(press(page(), QStringLiteral("button_home")));
         openList();
         continueTest();
@@ -734,7 +744,7 @@ private slots:
 
         Database::instance();
         if (runnerPage == 2) {
-            QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Closed in the middle</p><p>of a line</p>"));
+            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Closed in the middle\nof a line"));
             QCOMPARE(resumePoint(1), row(2, 0, 42, 0));
         } else {
             QCOMPARE(storedAnswer(1, 3), QStringLiteral("B;D"));
