@@ -13,7 +13,11 @@ public:
     void setLimit(int seconds) { m_limit = seconds; }
     int second() const { return m_second; }
     // A stored count that is negative starts from 0.
-    void setSecond(int second) { m_second = second < 0 ? 0 : second; }
+    void setSecond(int second)
+    {
+        m_second = second < 0 ? 0 : second;
+        m_stored = m_second;
+    }
     bool isUp() const { return m_second > m_limit; }
 
     // One tick; returns true when the time is up after it.
@@ -22,7 +26,13 @@ public:
     QString remainingText() const;
     static QString formatRemaining(int seconds);
 
+    // A kill loses at most this many counted seconds: the page stores the count when due.
+    static constexpr int StoreEvery = 5;
+    bool storeDue() const { return m_second >= m_stored + StoreEvery; }
+    void stored() { m_stored = m_second; }
+
 private:
     int m_limit;
     int m_second = 0;
+    int m_stored = 0;
 };

@@ -11,11 +11,16 @@
 #include "ui_WritingSessionView.h"
 
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtDebug>
 
 WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
+    saveTimer = new QTimer(this);
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(SaveEveryMs);
+    connect(saveTimer, &QTimer::timeout, this, &WritingSessionView::saveChangedEssay);
 }
 
 WritingSessionView::~WritingSessionView() = default;
@@ -38,6 +43,8 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     initContent();
     if (!question.q_y_ans.isEmpty())
         contentView->setEssayText(EssayForm::toPlain(question.q_y_ans));
+    lastSaved = contentView->getAnswer();
+    saveTimer->stop();
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
 
@@ -49,6 +56,7 @@ void WritingSessionView::initContent() {
     }
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
+    ui->verticalLayout->addWidget(pageStack);
     // The essay page shows an editor whatever the row's type code says.
     contentView = new WritingContentView(pageStack);
     contentView->setQuestion(question);
@@ -56,7 +64,11 @@ void WritingSessionView::initContent() {
     pauseView->setObjectName(QStringLiteral("PauseView"));
     pageStack->addWidget(contentView);
     pageStack->addWidget(pauseView);
-    ui->verticalLayout->addWidget(pageStack);
+    // Saves come every few seconds while the essay changes, not after each key.
+    connect(contentView, &BaseView::answerChanged, this, [this] {
+        if (!saveTimer->isActive())
+            saveTimer->start();
+    });
     showConfirmation(false);
     if (!first)
         return;
@@ -96,8 +108,13 @@ void WritingSessionView::setCurrentIndex(int index) {
 }
 
 void WritingSessionView::updateTime() {
-    if (!clock->tick())
+    if (!clock->tick()) {
+        if (clock->storeDue()) {
+            MockTestStore::saveSecond(testId, clock->second());
+            clock->stored();
+        }
         return;
+    }
     // The clock stays until the page goes; only Home and Continue discard it.
     clock->stop();
     if (mode == 0) {
@@ -112,8 +129,16 @@ void WritingSessionView::actionHideTimer(bool isHidden) {
 }
 
 void WritingSessionView::saveEssay() {
-    MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(contentView->getAnswer()),
-                             clock->second());
+    saveTimer->stop();
+    const QString essay = contentView->getAnswer();
+    if (MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(essay), clock->second()))
+        lastSaved = essay;
+    clock->stored();
+}
+
+void WritingSessionView::saveChangedEssay() {
+    if (contentView->getAnswer() != lastSaved)
+        saveEssay();
 }
 
 void WritingSessionView::actionNext() {

@@ -11,11 +11,13 @@ class WritingSessionView;
 class ExamClock;
 class PauseView;
 class QStackedWidget;
+class QTimer;
 class WritingContentView;
 
 // The essay section of a mock test: the prompt and editor under a 30-minute clock.
 // Submit, Continue, Home and the timed end of the time store the essay and the
-// elapsed seconds.
+// elapsed seconds; so does a save every few seconds while the essay changes, and the
+// seconds alone are stored every few seconds while the clock runs.
 class WritingSessionView : public BaseSesson {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
 
     int elapsedSeconds() const;
     bool clockRunning() const;
+    // While the essay changes it is saved this often.
+    static constexpr int SaveEveryMs = 3000;
 
 signals:
     void changeIndex(int index);
@@ -50,12 +54,16 @@ public slots:
 private:
     void initContent();
     void saveEssay();
+    void saveChangedEssay();
     void showConfirmation(bool confirming);
 
     std::unique_ptr<Ui::WritingSessionView> ui;
     QStackedWidget* pageStack = nullptr;
     WritingContentView* contentView = nullptr;
     PauseView* pauseView = nullptr;
+    QTimer* saveTimer = nullptr;
+    // The editor's text as last stored.
+    QString lastSaved;
     Question question;
     int testId = 0;
     int questionNo = 0;

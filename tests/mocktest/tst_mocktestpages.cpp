@@ -265,7 +265,81 @@ private slots:
         QVERIFY(press(page(), QStringLiteral("button_back")));
         QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("A;C"));
         QVERIFY(!button(page(), QStringLiteral("button_back"))->isEnabled());
-        QCOMPARE(resumePoint(1), row(5, 1, 96, 0));
+        // Each move stores the question moved to.
+        QCOMPARE(resumePoint(1), row(5, 0, 96, 0));
+    }
+
+    void answersSavedAsTheStudentWorks() {
+        makeBank(7, 0, 0, 0);
+        openList();
+        continueTest();
+        // Ticks are delivered here before the real clock's: nothing waits in between.
+        QVERIFY(choose(page(), {2}));
+        QVERIFY(answerIsNull(1, 14));
+        // The elapsed seconds are stored every five counted seconds, without a move.
+        tick(page(), 4);
+        QCOMPARE(resumePoint(1), row(7, 0, 0, 0));
+        tick(page());
+        QCOMPARE(resumePoint(1), row(7, 0, 5, 0));
+        tick(page(), 5);
+        QCOMPARE(resumePoint(1), row(7, 0, 10, 0));
+        QVERIFY(answerIsNull(1, 14));
+        QTRY_COMPARE(storedAnswer(1, 14), QStringLiteral("C"));
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QCOMPARE(resumePoint(1).mid(0, 2), (QList<int>{7, 1}));
+        QVERIFY(choose(page(), {1}));
+        QTRY_COMPARE(storedAnswer(1, 15), QStringLiteral("B"));
+        QCOMPARE(resumePoint(1).mid(0, 2), (QList<int>{7, 1}));
+        QCOMPARE(resumePoint(1).value(2), section()->elapsedSeconds());
+
+        // The essay: saved every few seconds while it changes, the seconds every five.
+        window.reset();
+        Database::release();
+        makeBank(2, 0, 0, 0);
+        openList();
+        continueTest();
+        writeEssay(page(), QStringLiteral("A first draft"));
+        tick(page(), 5);
+        QCOMPARE(resumePoint(1), row(2, 0, 5, 0));
+        QVERIFY(answerIsNull(1, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("A first draft"), 10000);
+    }
+
+    void viewsBuiltNearTheShownQuestion() {
+        makeBank(9, 6, 40, 0, [this] {
+            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'D' WHERE q_no IN (26, 39)"));
+        });
+        openList();
+        continueTest();
+        // Resumed: only the resumed page and its shown question are built.
+        for (int p = 0; p < 12; ++p)
+            QCOMPARE(runnerView()->page(p) != nullptr, p == 9);
+        QCOMPARE(section()->builtViews(), 1);
+        QCOMPARE(section()->questionIndex(), 6);
+        for (int i = 6; i < 15; ++i) {
+            QVERIFY(section()->builtViews() <= 5);
+            if (i != 13)
+                QVERIFY(choose(page(), {i % 5}));
+            QVERIFY(press(page(), QStringLiteral("button_next")));
+        }
+        QVERIFY(press(page(), QStringLiteral("button_return")));
+        for (int i = 14; i > 0; --i)
+            QVERIFY(press(page(), QStringLiteral("button_back")));
+        QVERIFY(section()->builtViews() <= 3);
+        // Answers of views dropped and rebuilt, and of questions never shown, are as stored.
+        QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("D"));
+        for (int i = 1; i < 15; ++i) {
+            QVERIFY(press(page(), QStringLiteral("button_next")));
+            const QString expected =
+                i == 13 ? QStringLiteral("D") : i < 6 ? QString() : QString(QChar('A' + i % 5));
+            QCOMPARE(shownView(page())->getAnswer(), expected);
+        }
+        QVERIFY(press(page(), QStringLiteral("button_review")));
+        auto* review = page()->findChild<ReviewView*>();
+        QCOMPARE(statusOf(review, false, 0), QStringLiteral("Answered"));
+        QCOMPARE(statusOf(review, false, 1), QStringLiteral("Not Answered"));
+        QCOMPARE(statusOf(review, true, 5), QStringLiteral("Answered"));
+        QCOMPARE(storedAnswer(1, 39), QStringLiteral("D"));
     }
 
     void timeUp_data() {
@@ -305,7 +379,7 @@ private slots:
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         tick(sectionPage, 3);
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(resumePoint(1), row(runnerPage, 1, second + 1, mode));
+        QCOMPARE(resumePoint(1), row(runnerPage, 2, second + 1, mode));
         QVERIFY(press(page(), QStringLiteral("button_review")));
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QCOMPARE(section()->questionIndex(), 2);
