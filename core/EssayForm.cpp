@@ -20,8 +20,7 @@ const Entity entities[] = {{QLatin1Char('&'), QLatin1String("&amp;")},
                            {QLatin1Char('>'), QLatin1String("&gt;")},
                            {QLatin1Char('\''), QLatin1String("&#39;")}};
 
-QString unescape(const QString& text)
-{
+QString unescape(const QString& text) {
     QString plain;
     plain.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
@@ -41,8 +40,7 @@ QString unescape(const QString& text)
     return plain;
 }
 
-QString fromOlderForm(QString stored)
-{
+QString fromOlderForm(QString stored) {
     if (stored.startsWith(QStringLiteral("<p>")))
         stored.remove(0, 3);
     if (stored.endsWith(close))
@@ -54,8 +52,7 @@ QString fromOlderForm(QString stored)
 
 } // namespace
 
-QString toStored(const QString& plain)
-{
+QString toStored(const QString& plain) {
     QString body;
     body.reserve(plain.size() + 32);
     for (const QChar c : plain) {
@@ -75,13 +72,12 @@ QString toStored(const QString& plain)
     return verbatimOpen + body + close;
 }
 
-QString toPlain(QString stored)
-{
+QString toPlain(QString stored) {
     if (!stored.startsWith(verbatimOpen) || !stored.endsWith(close))
         return fromOlderForm(stored);
     // Every '<' of the text is escaped, so each "</p><p>" left is a line break.
-    QStringList lines =
-        stored.mid(verbatimOpen.size(), stored.size() - verbatimOpen.size() - close.size()).split(paragraphBreak);
+    QStringList lines = stored.mid(verbatimOpen.size(), stored.size() - verbatimOpen.size() - close.size())
+                            .split(paragraphBreak);
     for (QString& line : lines)
         line = unescape(line);
     return lines.join(QLatin1Char('\n'));

@@ -4,8 +4,7 @@
 
 // The count of a timed page: elapsed seconds grow by one per delivered tick while the
 // main window is not minimised; the time is up once they exceed the limit.
-class SectionClock
-{
+class SectionClock {
 public:
     explicit SectionClock(int limitSeconds = 0) : m_limit(limitSeconds) {}
 
@@ -13,8 +12,7 @@ public:
     void setLimit(int seconds) { m_limit = seconds; }
     int second() const { return m_second; }
     // A stored count that is negative starts from 0.
-    void setSecond(int second)
-    {
+    void setSecond(int second) {
         m_second = second < 0 ? 0 : second;
         m_stored = m_second;
     }

@@ -8,7 +8,8 @@
 MockTestIntro::MockTestIntro(int tips_id, int type, QWidget* parent)
     : BaseSesson(parent), ui(new Ui::MockTestIntro) {
     ui->setupUi(this);
-    ui->text_intro->setHtml(formatIntroHtml(MockTestLayout::fillIntroText(MockTestStore::tipText(tips_id), type)));
+    ui->text_intro->setHtml(
+        formatIntroHtml(MockTestLayout::fillIntroText(MockTestStore::tipText(tips_id), type)));
     ui->text_intro->setStyleSheet(QStringLiteral("color:black;"));
     connect(ui->button_continue, &QPushButton::clicked, this, &MockTestIntro::actionContinue);
     connect(ui->button_home, &QPushButton::clicked, this, &MockTestIntro::actionHome);

@@ -23,7 +23,8 @@ namespace {
 constexpr int KeptAround = 2;
 } // namespace
 
-SectionSessionView::SectionSessionView(QWidget* parent, QChar family_) : BaseSesson(parent), family(family_) {}
+SectionSessionView::SectionSessionView(QWidget* parent, QChar family_)
+    : BaseSesson(parent), family(family_) {}
 
 SectionSessionView::~SectionSessionView() = default;
 
@@ -61,7 +62,8 @@ int SectionSessionView::elapsedSeconds() const {
 }
 
 int SectionSessionView::builtViews() const {
-    return int(std::count_if(contentViews.begin(), contentViews.end(), [](BaseView* v) { return v != nullptr; }));
+    return int(
+        std::count_if(contentViews.begin(), contentViews.end(), [](BaseView* v) { return v != nullptr; }));
 }
 
 void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_) {

@@ -33,8 +33,9 @@ public:
     bool clockRunning() const;
     // How many question views exist now.
     int builtViews() const;
-    // The wait between a change of the answer and its save.
-    static constexpr int SaveDelayMs = 800;
+    // The wait between a change of the answer and its save: short enough that an answer
+    // shown for a second is in the bank, long enough that typing is not a write per key.
+    static constexpr int SaveDelayMs = 600;
 
 signals:
     void changeIndex(int index);

@@ -17,10 +17,14 @@
 WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
-    saveTimer = new QTimer(this);
-    saveTimer->setSingleShot(true);
+    // A pause in the typing saves; so does typing on, at the latest every SaveEveryMs.
+    for (QTimer** timer : {&pauseTimer, &saveTimer}) {
+        *timer = new QTimer(this);
+        (*timer)->setSingleShot(true);
+        connect(*timer, &QTimer::timeout, this, &WritingSessionView::saveChangedEssay);
+    }
+    pauseTimer->setInterval(SavePauseMs);
     saveTimer->setInterval(SaveEveryMs);
-    connect(saveTimer, &QTimer::timeout, this, &WritingSessionView::saveChangedEssay);
 }
 
 WritingSessionView::~WritingSessionView() = default;
@@ -44,6 +48,7 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     if (!question.q_y_ans.isEmpty())
         contentView->setEssayText(EssayForm::toPlain(question.q_y_ans));
     lastSaved = contentView->getAnswer();
+    pauseTimer->stop();
     saveTimer->stop();
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
@@ -64,8 +69,9 @@ void WritingSessionView::initContent() {
     pauseView->setObjectName(QStringLiteral("PauseView"));
     pageStack->addWidget(contentView);
     pageStack->addWidget(pauseView);
-    // Saves come every few seconds while the essay changes, not after each key.
+    // Saves follow the essay's changes, never one per key.
     connect(contentView, &BaseView::answerChanged, this, [this] {
+        pauseTimer->start();
         if (!saveTimer->isActive())
             saveTimer->start();
     });
@@ -129,6 +135,7 @@ void WritingSessionView::actionHideTimer(bool isHidden) {
 }
 
 void WritingSessionView::saveEssay() {
+    pauseTimer->stop();
     saveTimer->stop();
     const QString essay = contentView->getAnswer();
     if (MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(essay), clock->second()))

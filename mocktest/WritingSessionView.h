@@ -16,7 +16,7 @@ class WritingContentView;
 
 // The essay section of a mock test: the prompt and editor under a 30-minute clock.
 // Submit, Continue, Home and the timed end of the time store the essay and the
-// elapsed seconds; so does a save every few seconds while the essay changes, and the
+// elapsed seconds; so do saves while the essay changes, and the
 // seconds alone are stored every few seconds while the clock runs.
 class WritingSessionView : public BaseSesson {
     Q_OBJECT
@@ -27,7 +27,8 @@ public:
 
     int elapsedSeconds() const;
     bool clockRunning() const;
-    // While the essay changes it is saved this often.
+    // The essay is saved once the typing pauses this long, and while it goes on this often.
+    static constexpr int SavePauseMs = 1000;
     static constexpr int SaveEveryMs = 3000;
 
 signals:
@@ -61,6 +62,7 @@ private:
     QStackedWidget* pageStack = nullptr;
     WritingContentView* contentView = nullptr;
     PauseView* pauseView = nullptr;
+    QTimer* pauseTimer = nullptr;
     QTimer* saveTimer = nullptr;
     // The editor's text as last stored.
     QString lastSaved;

@@ -13,12 +13,12 @@ namespace MockTestStore {
 
 namespace {
 
-const QString columns = QStringLiteral("mock_test_id, mock_test_name, mock_test_last_session, mock_test_last_step, "
-                                       "mock_test_last_second, mode");
+const QString columns =
+    QStringLiteral("mock_test_id, mock_test_name, mock_test_last_session, mock_test_last_step, "
+                   "mock_test_last_second, mode");
 
 // One bound statement; a failure is reported to the student (once) and returns false.
-bool run(const QString& sql, const QVariantList& binds)
-{
+bool run(const QString& sql, const QVariantList& binds) {
     QSqlQuery query;
     if (!query.prepare(sql)) {
         Database::reportWriteFailure(query.lastError().text());
@@ -35,8 +35,7 @@ bool run(const QString& sql, const QVariantList& binds)
 
 // Runs the statements as one transaction, so they happen whole or not at all; a bank
 // that cannot start one still gets them in order.
-bool inTransaction(const std::function<bool()>& statements)
-{
+bool inTransaction(const std::function<bool()>& statements) {
     QSqlDatabase db = QSqlDatabase::database();
     const bool started = db.transaction();
     const bool ok = statements();
@@ -51,8 +50,7 @@ bool inTransaction(const std::function<bool()>& statements)
 }
 
 // A read that fails is logged; the pages then show what they have.
-bool select(QSqlQuery& query, const QString& sql, const QVariantList& binds)
-{
+bool select(QSqlQuery& query, const QString& sql, const QVariantList& binds) {
     if (!query.prepare(sql)) {
         qWarning() << "mock tests: cannot read:" << query.lastError().text();
         return false;
@@ -66,8 +64,7 @@ bool select(QSqlQuery& query, const QString& sql, const QVariantList& binds)
     return true;
 }
 
-TestRow fromRow(const QSqlQuery& query)
-{
+TestRow fromRow(const QSqlQuery& query) {
     TestRow row;
     row.id = query.value(QStringLiteral("mock_test_id")).toInt();
     row.name = query.value(QStringLiteral("mock_test_name")).toString();
@@ -79,21 +76,18 @@ TestRow fromRow(const QSqlQuery& query)
 }
 
 // An empty answer stores NULL: not answered.
-QVariant storedAnswer(const QString& answer)
-{
+QVariant storedAnswer(const QString& answer) {
     return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);
 }
 
-bool updateAnswer(int testId, int qNo, const QString& answer)
-{
+bool updateAnswer(int testId, int qNo, const QString& answer) {
     return run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
                {storedAnswer(answer), testId, qNo});
 }
 
 } // namespace
 
-Progress progressOf(const TestRow& row)
-{
+Progress progressOf(const TestRow& row) {
     if (row.lastSession == 12)
         return Progress::Finished;
     if (row.lastSession == 0 && row.lastStep == 0)
@@ -101,11 +95,11 @@ Progress progressOf(const TestRow& row)
     return Progress::InProgress;
 }
 
-QVector<TestRow> loadAll()
-{
+QVector<TestRow> loadAll() {
     QVector<TestRow> rows;
     QSqlQuery query;
-    if (!select(query, QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order").arg(columns),
+    if (!select(query,
+                QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order").arg(columns),
                 {}))
         return rows;
     while (rows.size() < MaxListed && query.next())
@@ -113,8 +107,7 @@ QVector<TestRow> loadAll()
     return rows;
 }
 
-TestRow load(int testId)
-{
+TestRow load(int testId) {
     QSqlQuery query;
     if (select(query, QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?").arg(columns),
                {testId}) &&
@@ -125,17 +118,16 @@ TestRow load(int testId)
     return none;
 }
 
-int mode(int testId)
-{
+int mode(int testId) {
     QSqlQuery query;
-    if (select(query, QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"), {testId}) &&
+    if (select(query, QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"),
+               {testId}) &&
         query.next())
         return query.value(QStringLiteral("mode")).toInt();
     return 0;
 }
 
-QString tipText(int tipsId)
-{
+QString tipText(int tipsId) {
     QSqlQuery query;
     if (select(query, QStringLiteral("SELECT tips_text FROM TQB_TIPS_INFO WHERE tips_id = ?"), {tipsId}) &&
         query.next())
@@ -143,48 +135,48 @@ QString tipText(int tipsId)
     return QString();
 }
 
-bool setMode(int testId, int mode)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"), {mode, testId});
+bool setMode(int testId, int mode) {
+    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"),
+               {mode, testId});
 }
 
-bool enterPage(int testId, int page)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = 0, "
-                              "mock_test_last_second = 0 WHERE mock_test_id = ?"),
-               {page, testId});
+bool enterPage(int testId, int page) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = 0, "
+                       "mock_test_last_second = 0 WHERE mock_test_id = ?"),
+        {page, testId});
 }
 
-bool saveResume(int testId, int step, int second)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_step = ?, mock_test_last_second = ? "
-                              "WHERE mock_test_id = ?"),
-               {step, second, testId});
+bool saveResume(int testId, int step, int second) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_step = ?, mock_test_last_second = ? "
+                       "WHERE mock_test_id = ?"),
+        {step, second, testId});
 }
 
-bool saveSecond(int testId, int second)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_second = ? WHERE mock_test_id = ?"),
-               {second, testId});
+bool saveSecond(int testId, int second) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_second = ? WHERE mock_test_id = ?"),
+        {second, testId});
 }
 
-bool saveSection(int testId, int qNo, const QString& answer, int step, int second)
-{
+bool saveSection(int testId, int qNo, const QString& answer, int step, int second) {
     if (qNo <= 0)
         return saveResume(testId, step, second);
-    return inTransaction([&] { return updateAnswer(testId, qNo, answer) && saveResume(testId, step, second); });
+    return inTransaction(
+        [&] { return updateAnswer(testId, qNo, answer) && saveResume(testId, step, second); });
 }
 
-bool saveEssay(int testId, int qNo, const QString& storedEssay, int second)
-{
-    return inTransaction([&] { return updateAnswer(testId, qNo, storedEssay) && saveSecond(testId, second); });
+bool saveEssay(int testId, int qNo, const QString& storedEssay, int second) {
+    return inTransaction(
+        [&] { return updateAnswer(testId, qNo, storedEssay) && saveSecond(testId, second); });
 }
 
-bool redo(int testId)
-{
+bool redo(int testId) {
     return inTransaction([&] {
-        return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
-                                  "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
+        return run(QStringLiteral(
+                       "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
+                       "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
                    {testId}) &&
                run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from = ?"), {testId});
     });

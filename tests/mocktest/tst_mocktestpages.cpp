@@ -302,7 +302,8 @@ private slots:
         tick(page(), 5);
         QCOMPARE(resumePoint(1), row(2, 0, 5, 0));
         QVERIFY(answerIsNull(1, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("A first draft"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("A first draft"),
+                                  10000);
     }
 
     void viewsBuiltNearTheShownQuestion() {
@@ -330,8 +331,9 @@ private slots:
         QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("D"));
         for (int i = 1; i < 15; ++i) {
             QVERIFY(press(page(), QStringLiteral("button_next")));
-            const QString expected =
-                i == 13 ? QStringLiteral("D") : i < 6 ? QString() : QString(QChar('A' + i % 5));
+            const QString expected = i == 13 ? QStringLiteral("D")
+                                     : i < 6 ? QString()
+                                             : QString(QChar('A' + i % 5));
             QCOMPARE(shownView(page())->getAnswer(), expected);
         }
         QVERIFY(press(page(), QStringLiteral("button_review")));
@@ -423,8 +425,9 @@ private slots:
     void essayStoredAndPutBackVerbatim() {
         // An essay stored by an earlier version comes back as it always did.
         makeBank(2, 0, 0, 0, [this] {
-            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = 1 AND q_no = 1"),
-                       {QStringLiteral("<p>It&#39;s one.</p><p>&amp; two.</p>")});
+            bank->exec(
+                QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = 1 AND q_no = 1"),
+                {QStringLiteral("<p>It&#39;s one.</p><p>&amp; two.</p>")});
         });
         openList();
         continueTest();
@@ -538,10 +541,14 @@ private slots:
         QTest::addColumn<int>("runnerPage");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("boxes unticked") << 5 << "V1" << "A;C";
-        QTest::newRow("verbal entry cleared") << 5 << "V7" << "cogent";
-        QTest::newRow("numeric entry cleared") << 7 << "M2" << "12";
-        QTest::newRow("blanks emptied") << 9 << "V3" << "x;q";
+        QTest::newRow("boxes unticked") << 5 << "V1"
+                                        << "A;C";
+        QTest::newRow("verbal entry cleared") << 5 << "V7"
+                                              << "cogent";
+        QTest::newRow("numeric entry cleared") << 7 << "M2"
+                                               << "12";
+        QTest::newRow("blanks emptied") << 9 << "V3"
+                                        << "x;q";
     }
     void withdrawnAnswerIsStoredAsNotAnswered() {
         QFETCH(int, runnerPage);
@@ -555,9 +562,10 @@ private slots:
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = ?, q_y_ans = ? WHERE q_no = ?"),
                    {type, stored, qNo});
         if (type == QLatin1String("V3"))
-            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_option_a = 'x;;y', q_option_b = 'p;;q', "
-                                      "q_option_c = '' WHERE q_no = ?"),
-                       {qNo});
+            bank->exec(
+                QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_option_a = 'x;;y', q_option_b = 'p;;q', "
+                               "q_option_c = '' WHERE q_no = ?"),
+                {qNo});
         bank->close();
         openList();
         continueTest();
@@ -818,7 +826,8 @@ private slots:
 
         Database::instance();
         if (runnerPage == 2) {
-            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Closed in the middle\nof a line"));
+            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)),
+                     QStringLiteral("Closed in the middle\nof a line"));
             QCOMPARE(resumePoint(1), row(2, 0, 42, 0));
         } else {
             QCOMPARE(storedAnswer(1, 3), QStringLiteral("B;D"));
