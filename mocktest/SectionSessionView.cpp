@@ -21,6 +21,8 @@
 namespace {
 // Views kept on each side of the shown question; the others are rebuilt when shown again.
 constexpr int KeptAround = 2;
+// Long enough for the frame of the question just shown to be drawn first.
+constexpr int PrepareDelayMs = 150;
 } // namespace
 
 SectionSessionView::SectionSessionView(QWidget* parent, QChar family_)
@@ -39,6 +41,14 @@ void SectionSessionView::setBar(const Bar& controls) {
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(SaveDelayMs);
     connect(saveTimer, &QTimer::timeout, this, &SectionSessionView::saveChangedAnswer);
+    // The next question's view is made while the student reads, so Next only shows it.
+    prepareTimer = new QTimer(this);
+    prepareTimer->setSingleShot(true);
+    prepareTimer->setInterval(PrepareDelayMs);
+    connect(prepareTimer, &QTimer::timeout, this, [this] {
+        if (currentIndex + 1 < questionCount)
+            viewAt(currentIndex + 1)->ensurePolished();
+    });
 
     connect(bar.hideTime, &QPushButton::clicked, this, &SectionSessionView::actionHideTimer);
     connect(bar.home, &QPushButton::clicked, this, &SectionSessionView::actionHome);
@@ -221,6 +231,7 @@ void SectionSessionView::showQuestion() {
     updateToggles();
     if (currentIndex < questionCount) {
         pageStack->setCurrentWidget(viewAt(currentIndex));
+        prepareTimer->start();
     } else {
         if (!finishView) {
             finishView = new FinishView(pageStack);

@@ -113,6 +113,7 @@ private:
     FinishView* finishView = nullptr;
     ReviewView* reviewView = nullptr;
     QTimer* saveTimer = nullptr;
+    QTimer* prepareTimer = nullptr;
     int testId = 0;
     int currentIndex = 0;
     int questionCount = 0;
