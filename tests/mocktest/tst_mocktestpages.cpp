@@ -96,6 +96,7 @@ private slots:
         window.reset();
         bank.reset();
         MessageBox::setHandler({});
+        Database::setFailureReporter({});
         Database::release();
     }
 
@@ -342,6 +343,30 @@ private slots:
         QCOMPARE(statusOf(review, false, 1), QStringLiteral("Not Answered"));
         QCOMPARE(statusOf(review, true, 5), QStringLiteral("Answered"));
         QCOMPARE(storedAnswer(1, 39), QStringLiteral("D"));
+    }
+
+    void failedSavesReachTheStudentOnce() {
+        // A bank that refuses every change of an answer, as a full disk would.
+        makeBank(5, 0, 0, 0, [this] {
+            bank->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF q_y_ans ON TQB_QUESTION_INFO "
+                                      "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        });
+        QStringList told;
+        Database::setFailureReporter([&told](const QString&, const QString& text) { told << text; });
+        openList();
+        continueTest();
+        QVERIFY(choose(page(), {1}));
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QLatin1String("disk is full")), qPrintable(told.first()));
+        // The answer and the move went together or not at all; the page keeps the answer.
+        QVERIFY(answerIsNull(1, 2));
+        QCOMPARE(resumePoint(1), row(5, 0, 0, 0));
+        QVERIFY(choose(page(), {2}));
+        QVERIFY(press(page(), QStringLiteral("button_back")));
+        QVERIFY(answerIsNull(1, 3));
+        QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("B"));
+        QCOMPARE(told.size(), 1);
     }
 
     void timeUp_data() {
