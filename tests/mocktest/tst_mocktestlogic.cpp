@@ -66,6 +66,20 @@ private slots:
         QCOMPARE(EssayForm::toStored(QString()), QStringLiteral("<p class=\"verbatim\"></p>"));
     }
 
+    void clockAsksToStoreEveryFiveCountedSeconds() {
+        SectionClock clock(60);
+        clock.setSecond(7);
+        for (int i = 0; i < 4; ++i)
+            clock.tick(true);
+        QVERIFY(!clock.storeDue());
+        clock.tick(false);
+        QVERIFY(!clock.storeDue());
+        clock.tick(true);
+        QVERIFY(clock.storeDue());
+        clock.stored();
+        QVERIFY(!clock.storeDue());
+    }
+
     void clockCountsTicksUpToTheLimit() {
         SectionClock clock(18 * 60);
         QVERIFY(!clock.tick(true));
