@@ -31,6 +31,9 @@ public:
     int second() const { return count.second(); }
     // One tick; shows the remaining time and returns true once the time is up.
     bool tick();
+    // Whether the count should be stored now; stored() once it is.
+    bool storeDue() const { return count.storeDue(); }
+    void stored() { count.stored(); }
     // Hiding only recolours the countdown.
     void setHidden(bool hidden);
 

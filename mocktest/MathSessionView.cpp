@@ -3,7 +3,8 @@
 #include "Calculator.h"
 #include "ui_MathSessionView.h"
 
-MathSessionView::MathSessionView(QWidget* parent) : SectionSessionView(parent, QLatin1Char('M')), ui(new Ui::MathSessionView) {
+MathSessionView::MathSessionView(QWidget* parent)
+    : SectionSessionView(parent, QLatin1Char('M')), ui(new Ui::MathSessionView) {
     ui->setupUi(this);
     setBar({ui->verticalLayout, ui->label_test_name, ui->label_section_name, ui->label_step, ui->label_timer,
             ui->button_home, ui->button_summit, ui->button_help, ui->button_calculator, ui->button_mark,

@@ -7,12 +7,18 @@
 #include "WritingSessionView.h"
 #include "ui_MockTestMainView.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
+#include <QTimer>
 
 using MockTestLayout::PageKind;
 
 MockTestMainView::MockTestMainView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestMainView) {
     ui->setupUi(this);
+    // The stack sits in its layout from the start, so pages are built in their final place.
+    pageStack = new QStackedWidget(ui->mainwidget);
+    pageStack->setObjectName(QStringLiteral("pageStack"));
+    ui->verticalLayout->addWidget(pageStack);
 }
 
 MockTestMainView::~MockTestMainView() {
@@ -29,6 +35,7 @@ void MockTestMainView::resizeEvent(QResizeEvent*) {
 }
 
 void MockTestMainView::setMockTestId(int id, int mode_) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     testId = id;
     mode = mode_;
     const MockTestStore::TestRow row = MockTestStore::load(testId);
@@ -39,84 +46,73 @@ void MockTestMainView::setMockTestId(int id, int mode_) {
     second = currentPage == row.lastSession ? row.lastSecond : 0;
     tearDown();
     build();
+    // The cursor comes back once the first frame of the test is drawn.
+    QTimer::singleShot(0, this, [] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 void MockTestMainView::tearDown() {
-    if (!pageStack)
-        return;
-    connectPages(false);
     for (BaseSesson*& p : pages) {
+        if (!p)
+            continue;
+        disconnect(p, nullptr, this, nullptr);
         delete p;
         p = nullptr;
     }
-    ui->verticalLayout->removeWidget(pageStack);
-    delete pageStack;
-    pageStack = nullptr;
     running = false;
 }
 
-void MockTestMainView::build() {
-    pageStack = new QStackedWidget(this);
-    pageStack->setObjectName(QStringLiteral("pageStack"));
-    for (int i = 0; i < MockTestLayout::PageCount; ++i) {
-        const MockTestLayout::RunnerPage& layout = MockTestLayout::page(i);
-        switch (layout.kind) {
-        case PageKind::Intro:
-            pages[i] = new MockTestIntro(layout.tipsId, layout.introType, pageStack);
-            break;
-        case PageKind::Essay: {
-            auto* essay = new WritingSessionView(pageStack);
-            essay->load(testId, layout.qNo, mode);
-            pages[i] = essay;
-            break;
-        }
-        case PageKind::Verbal:
-        case PageKind::Quant: {
-            SectionSessionView* section =
-                layout.kind == PageKind::Verbal
-                    ? static_cast<SectionSessionView*>(new VerbalSessionView(pageStack))
-                    : new MathSessionView(pageStack);
-            section->load(testId, layout.qNo, layout.count, layout.minutes, mode);
-            pages[i] = section;
-            break;
-        }
-        }
+BaseSesson* MockTestMainView::pageAt(int index) {
+    if (pages[index])
+        return pages[index];
+    const MockTestLayout::RunnerPage& layout = MockTestLayout::page(index);
+    BaseSesson* created = nullptr;
+    switch (layout.kind) {
+    case PageKind::Intro:
+        created = new MockTestIntro(layout.tipsId, layout.introType, pageStack);
+        break;
+    case PageKind::Essay: {
+        auto* essay = new WritingSessionView(pageStack);
+        essay->load(testId, layout.qNo, mode);
+        created = essay;
+        break;
     }
-    connectPages(true);
-    for (BaseSesson* p : pages)
-        pageStack->addWidget(p);
+    case PageKind::Verbal:
+    case PageKind::Quant: {
+        SectionSessionView* section = layout.kind == PageKind::Verbal
+                                          ? static_cast<SectionSessionView*>(new VerbalSessionView(pageStack))
+                                          : new MathSessionView(pageStack);
+        section->load(testId, layout.qNo, layout.count, layout.minutes, mode);
+        created = section;
+        break;
+    }
+    }
+    // By signature: each page emits the signals its own class declares. Home on every
+    // page, the intro page after the essay included, leaves for the list.
+    connect(created, SIGNAL(changeIndex(int)), this, SLOT(actionHome(int)));
+    connect(created, SIGNAL(nextIndex()), this, SLOT(setNextIndex()));
+    pages[index] = created;
+    return created;
+}
 
-    setCurrentIndex(currentPage);
-    BaseSesson* resumed = pages[currentPage];
+void MockTestMainView::build() {
+    // A page is built when the student enters it; the resumed one gets its question
+    // before it is first shown, so no other question's view is built for it.
+    BaseSesson* resumed = pageAt(currentPage);
     resumed->setCurrentIndex(step);
     resumed->setSecond(second);
+    setCurrentIndex(currentPage);
     resumed->startTimer();
-    ui->verticalLayout->addWidget(pageStack);
     running = true;
 }
 
-void MockTestMainView::connectPages(bool connecting) {
-    // By signature: each page emits the signals its own class declares.
-    const auto link = [connecting](QObject* sender, const char* signal, QObject* receiver, const char* slot) {
-        if (connecting)
-            connect(sender, signal, receiver, slot);
-        else
-            disconnect(sender, signal, receiver, slot);
-    };
-    // Home on every page, the intro page after the essay included, leaves for the list.
-    for (BaseSesson* p : pages)
-        link(p, SIGNAL(changeIndex(int)), this, SLOT(actionHome(int)));
-    for (BaseSesson* p : pages)
-        link(p, SIGNAL(nextIndex()), this, SLOT(setNextIndex()));
-    for (int k : {1, 4, 5, 6, 7, 8, 9, 10})
-        link(pages[k], SIGNAL(nextIndex()), pages[k + 1], SLOT(startTimer()));
-}
-
 void MockTestMainView::setCurrentIndex(int index) {
-    if (!pageStack || index < 0 || index >= MockTestLayout::PageCount)
+    if (index < 0 || index >= MockTestLayout::PageCount)
         return;
-    pages[index]->setTitle(testName, MockTestLayout::sectionLabel(index));
-    pageStack->setCurrentIndex(index);
+    BaseSesson* shown = pageAt(index);
+    shown->setTitle(testName, MockTestLayout::sectionLabel(index));
+    if (pageStack->indexOf(shown) < 0)
+        pageStack->addWidget(shown);
+    pageStack->setCurrentWidget(shown);
 }
 
 void MockTestMainView::setNextIndex() {
@@ -131,6 +127,8 @@ void MockTestMainView::setNextIndex() {
         return;
     }
     setCurrentIndex(currentPage);
+    // The clock of the page entered starts once it is stored and shown; intro pages have none.
+    pages[currentPage]->startTimer();
 }
 
 void MockTestMainView::actionHome(int index) {

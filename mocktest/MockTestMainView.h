@@ -41,7 +41,8 @@ protected:
 private:
     void tearDown();
     void build();
-    void connectPages(bool connecting);
+    // The page, built (and loaded) the first time it is asked for.
+    BaseSesson* pageAt(int index);
 
     std::unique_ptr<Ui::MockTestMainView> ui;
     QStackedWidget* pageStack = nullptr;

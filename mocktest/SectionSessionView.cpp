@@ -14,15 +14,53 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
-SectionSessionView::SectionSessionView(QWidget* parent, QChar family_) : BaseSesson(parent), family(family_) {}
+namespace {
+// Views kept on each side of the shown question; the others are rebuilt when shown again.
+constexpr int KeptAround = 2;
+// Long enough for the frame of the question just shown to be drawn first.
+constexpr int PrepareDelayMs = 150;
+} // namespace
+
+SectionSessionView::SectionSessionView(QWidget* parent, QChar family_)
+    : BaseSesson(parent), family(family_) {}
 
 SectionSessionView::~SectionSessionView() = default;
 
 void SectionSessionView::setBar(const Bar& controls) {
     bar = controls;
     clock = std::make_unique<ExamClock>(this, bar.timer);
+    // The stack sits in its layout before anything is put into it.
+    pageStack = new QStackedWidget(this);
+    pageStack->setObjectName(QStringLiteral("pageStack"));
+    bar.layout->addWidget(pageStack);
+    saveTimer = new QTimer(this);
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(SaveDelayMs);
+    connect(saveTimer, &QTimer::timeout, this, &SectionSessionView::saveChangedAnswer);
+    // The next question's view is made while the student reads, so Next only shows it.
+    prepareTimer = new QTimer(this);
+    prepareTimer->setSingleShot(true);
+    prepareTimer->setInterval(PrepareDelayMs);
+    connect(prepareTimer, &QTimer::timeout, this, [this] {
+        if (currentIndex + 1 < questionCount)
+            viewAt(currentIndex + 1)->ensurePolished();
+    });
+
+    connect(bar.hideTime, &QPushButton::clicked, this, &SectionSessionView::actionHideTimer);
+    connect(bar.home, &QPushButton::clicked, this, &SectionSessionView::actionHome);
+    connect(bar.note, &QPushButton::clicked, this, &SectionSessionView::actionNote);
+    connect(bar.next, &QPushButton::clicked, this, &SectionSessionView::actionNext);
+    connect(bar.back, &QPushButton::clicked, this, &SectionSessionView::actionBack);
+    connect(bar.ret, &QPushButton::clicked, this, &SectionSessionView::actionReturn);
+    connect(bar.cont, &QPushButton::clicked, this, &SectionSessionView::actionContinue);
+    connect(bar.goToQuestion, &QPushButton::clicked, this, &SectionSessionView::actionGoToQuestion);
+    connect(bar.mark, &QPushButton::clicked, this, &SectionSessionView::actionMark);
+    connect(bar.review, &QPushButton::clicked, this, &SectionSessionView::actionReview);
+    connect(bar.summit, &QPushButton::clicked, this, &SectionSessionView::actionSummit);
 }
 
 bool SectionSessionView::clockRunning() const {
@@ -31,6 +69,11 @@ bool SectionSessionView::clockRunning() const {
 
 int SectionSessionView::elapsedSeconds() const {
     return clock->second();
+}
+
+int SectionSessionView::builtViews() const {
+    return int(
+        std::count_if(contentViews.begin(), contentViews.end(), [](BaseView* v) { return v != nullptr; }));
 }
 
 void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_) {
@@ -46,45 +89,47 @@ void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int
 }
 
 void SectionSessionView::initContent() {
-    const bool first = !pageStack;
-    delete pageStack;
+    saveTimer->stop();
+    for (BaseView* view : qAsConst(contentViews))
+        delete view;
+    contentViews.fill(nullptr, questionCount);
     currentIndex = 0;
     bar.back->setEnabled(false);
+    showState(questionCount > 0 ? State::Question : State::EndOfSection);
+    // The first question's view is built when the page is shown or resumed elsewhere.
+    updateStep();
+    updateToggles();
+    if (questionCount == 0 || isVisible())
+        showQuestion();
+}
 
-    pageStack = new QStackedWidget(this);
-    pageStack->setObjectName(QStringLiteral("pageStack"));
-    contentViews.clear();
-    answerable.clear();
-    for (const Question& q : qAsConst(questions)) {
-        BaseView* view = createSectionView(family, q.typeCode, pageStack);
-        contentViews.append(view);
-        answerable.append(!qobject_cast<StemOnlyView*>(view));
-        view->setQuestion(q);
+void SectionSessionView::showEvent(QShowEvent* event) {
+    if (currentIndex < questionCount && !contentViews.at(currentIndex))
+        showQuestion();
+    BaseSesson::showEvent(event);
+}
+
+BaseView* SectionSessionView::viewAt(int index) {
+    BaseView*& view = contentViews[index];
+    if (!view) {
+        view = createSectionView(family, questions.at(index).typeCode, pageStack);
+        view->setQuestion(questions.at(index));
+        connect(view, &BaseView::answerChanged, this, &SectionSessionView::answerChanged);
         pageStack->addWidget(view);
     }
-    auto* finish = new FinishView;
-    finish->setObjectName(QStringLiteral("FinishView"));
-    pageStack->addWidget(finish);
-    reviewView = new ReviewView;
-    reviewView->setObjectName(QStringLiteral("ReviewView"));
-    pageStack->addWidget(reviewView);
-    bar.layout->addWidget(pageStack);
+    return view;
+}
 
-    showState(questionCount > 0 ? State::Question : State::EndOfSection);
-    showQuestion();
-    if (!first)
-        return;
-    connect(bar.hideTime, &QPushButton::clicked, this, &SectionSessionView::actionHideTimer);
-    connect(bar.home, &QPushButton::clicked, this, &SectionSessionView::actionHome);
-    connect(bar.note, &QPushButton::clicked, this, &SectionSessionView::actionNote);
-    connect(bar.next, &QPushButton::clicked, this, &SectionSessionView::actionNext);
-    connect(bar.back, &QPushButton::clicked, this, &SectionSessionView::actionBack);
-    connect(bar.ret, &QPushButton::clicked, this, &SectionSessionView::actionReturn);
-    connect(bar.cont, &QPushButton::clicked, this, &SectionSessionView::actionContinue);
-    connect(bar.goToQuestion, &QPushButton::clicked, this, &SectionSessionView::actionGoToQuestion);
-    connect(bar.mark, &QPushButton::clicked, this, &SectionSessionView::actionMark);
-    connect(bar.review, &QPushButton::clicked, this, &SectionSessionView::actionReview);
-    connect(bar.summit, &QPushButton::clicked, this, &SectionSessionView::actionSummit);
+void SectionSessionView::dropFarViews() {
+    for (int i = 0; i < questionCount; ++i) {
+        BaseView*& view = contentViews[i];
+        if (view && qAbs(i - currentIndex) > KeptAround) {
+            // Its answer is in the records: every move saved it.
+            pageStack->removeWidget(view);
+            delete view;
+            view = nullptr;
+        }
+    }
 }
 
 void SectionSessionView::initTimer() {
@@ -114,9 +159,14 @@ void SectionSessionView::setCurrentIndex(int index) {
 }
 
 void SectionSessionView::updateTime() {
-    if (!clock->tick())
+    if (!clock->tick()) {
+        if (clock->storeDue()) {
+            MockTestStore::saveResume(testId, resumeStep(), clock->second());
+            clock->stored();
+        }
         return;
-    saveCurrentAnswer();
+    }
+    saveCurrentAnswer(resumeStep());
     clock->discard();
     if (mode == 0)
         emit nextIndex();
@@ -126,16 +176,42 @@ void SectionSessionView::actionHideTimer(bool isHidden) {
     clock->setHidden(isHidden);
 }
 
-void SectionSessionView::saveCurrentAnswer() {
-    if (currentIndex >= questionCount)
+int SectionSessionView::resumeStep() const {
+    return qMax(0, qMin(currentIndex, questionCount - 1));
+}
+
+void SectionSessionView::saveCurrentAnswer(int step) {
+    saveTimer->stop();
+    if (currentIndex >= questionCount) {
+        // The End-of-Section page has no answer; the seconds still count.
+        MockTestStore::saveResume(testId, step, clock->second());
+        clock->stored();
         return;
+    }
     reachedCount = qMax(reachedCount, currentIndex + 1);
     Question& q = questions[currentIndex];
+    BaseView* view = contentViews.at(currentIndex);
     // An answer withdrawn in the view is stored as not answered; a question whose view
-    // takes no answer leaves what the bank holds for it.
-    q.q_y_ans = contentViews.at(currentIndex)->getAnswer();
-    MockTestStore::saveSection(testId, answerable.at(currentIndex) ? q.q_no : 0, q.q_y_ans, currentIndex,
-                               clock->second());
+    // takes no answer, or was never built, leaves what the bank holds for it.
+    if (view)
+        q.q_y_ans = view->getAnswer();
+    const bool answers = view && !qobject_cast<StemOnlyView*>(view);
+    MockTestStore::saveSection(testId, answers ? q.q_no : 0, q.q_y_ans, step, clock->second());
+    clock->stored();
+}
+
+void SectionSessionView::answerChanged() {
+    if (currentIndex < questionCount && sender() == contentViews.at(currentIndex))
+        saveTimer->start();
+}
+
+void SectionSessionView::saveChangedAnswer() {
+    if (currentIndex >= questionCount || !contentViews.at(currentIndex))
+        return;
+    // Restoring a stored answer reports a change too: only a new answer is written.
+    if (contentViews.at(currentIndex)->getAnswer() == questions.at(currentIndex).q_y_ans)
+        return;
+    saveCurrentAnswer(resumeStep());
 }
 
 void SectionSessionView::showState(State state) {
@@ -153,7 +229,18 @@ void SectionSessionView::showState(State state) {
 void SectionSessionView::showQuestion() {
     updateStep();
     updateToggles();
-    pageStack->setCurrentIndex(currentIndex);
+    if (currentIndex < questionCount) {
+        pageStack->setCurrentWidget(viewAt(currentIndex));
+        prepareTimer->start();
+    } else {
+        if (!finishView) {
+            finishView = new FinishView(pageStack);
+            finishView->setObjectName(QStringLiteral("FinishView"));
+            pageStack->addWidget(finishView);
+        }
+        pageStack->setCurrentWidget(finishView);
+    }
+    dropFarViews();
 }
 
 void SectionSessionView::updateStep() {
@@ -175,7 +262,7 @@ void SectionSessionView::updateToggles() {
 void SectionSessionView::actionNext() {
     if (currentIndex >= questionCount)
         return;
-    saveCurrentAnswer();
+    saveCurrentAnswer(qMin(currentIndex + 1, questionCount - 1));
     ++currentIndex;
     bar.back->setEnabled(true);
     if (currentIndex == questionCount)
@@ -186,7 +273,7 @@ void SectionSessionView::actionNext() {
 void SectionSessionView::actionBack() {
     if (currentIndex <= 0 || currentIndex >= questionCount)
         return;
-    saveCurrentAnswer();
+    saveCurrentAnswer(currentIndex - 1);
     --currentIndex;
     bar.back->setEnabled(currentIndex != 0);
     showQuestion();
@@ -195,10 +282,15 @@ void SectionSessionView::actionBack() {
 void SectionSessionView::actionReview() {
     if (currentIndex >= questionCount)
         return;
-    saveCurrentAnswer();
+    saveCurrentAnswer(currentIndex);
     showState(State::Review);
+    if (!reviewView) {
+        reviewView = new ReviewView(pageStack);
+        reviewView->setObjectName(QStringLiteral("ReviewView"));
+        pageStack->addWidget(reviewView);
+    }
     reviewView->fillTable(questions.constData(), questionCount, reachedCount);
-    pageStack->setCurrentIndex(questionCount + 1);
+    pageStack->setCurrentWidget(reviewView);
 }
 
 void SectionSessionView::actionReturn() {
@@ -219,6 +311,8 @@ void SectionSessionView::actionGoToQuestion() {
     currentIndex = chosen;
     bar.back->setEnabled(currentIndex != 0);
     showQuestion();
+    MockTestStore::saveResume(testId, currentIndex, clock->second());
+    clock->stored();
 }
 
 void SectionSessionView::actionContinue() {
@@ -228,13 +322,13 @@ void SectionSessionView::actionContinue() {
 
 void SectionSessionView::actionHome() {
     clock->discard();
-    saveCurrentAnswer();
+    saveCurrentAnswer(resumeStep());
     emit changeIndex(1);
 }
 
 void SectionSessionView::storeProgress() {
     clock->discard();
-    saveCurrentAnswer();
+    saveCurrentAnswer(resumeStep());
 }
 
 void SectionSessionView::actionMark() {

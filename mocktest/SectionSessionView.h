@@ -8,15 +8,19 @@
 
 class BaseView;
 class ExamClock;
+class FinishView;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 class ReviewView;
 
 // What the verbal and quantitative section pages share: one question at a time with
 // Next and Back, Mark, the review grid, the End-of-Section page and the section clock.
-// Every move saves the shown question's answer and the resume point at once.
+// An answer is saved about a second after it changes and at once when the student
+// moves; every save stores where the student is. A question's view is built when it
+// is first shown, and only the views near the shown question are kept.
 class SectionSessionView : public BaseSesson {
     Q_OBJECT
 public:
@@ -27,6 +31,11 @@ public:
     int elapsedSeconds() const;
     int sectionSize() const { return questionCount; }
     bool clockRunning() const;
+    // How many question views exist now.
+    int builtViews() const;
+    // The wait between a change of the answer and its save: short enough that an answer
+    // shown for a second is in the bank, long enough that typing is not a write per key.
+    static constexpr int SaveDelayMs = 600;
 
 signals:
     void changeIndex(int index);
@@ -78,13 +87,21 @@ protected:
     // family: 'V' verbal or 'M' quantitative, the views the section's questions get.
     SectionSessionView(QWidget* parent, QChar family);
     void setBar(const Bar& bar);
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class State { Question, EndOfSection, Review };
 
     void initContent();
     void initTimer();
-    void saveCurrentAnswer();
+    // Saves the shown question's answer with `resumeStep` as the question to resume at.
+    void saveCurrentAnswer(int resumeStep);
+    void saveChangedAnswer();
+    void answerChanged();
+    // The question a resume should show: the shown one, the last on the End-of-Section page.
+    int resumeStep() const;
+    BaseView* viewAt(int index);
+    void dropFarViews();
     void showState(State state);
     void showQuestion();
     void updateStep();
@@ -93,7 +110,10 @@ private:
     Bar bar{};
     QChar family;
     QStackedWidget* pageStack = nullptr;
+    FinishView* finishView = nullptr;
     ReviewView* reviewView = nullptr;
+    QTimer* saveTimer = nullptr;
+    QTimer* prepareTimer = nullptr;
     int testId = 0;
     int currentIndex = 0;
     int questionCount = 0;
@@ -102,7 +122,6 @@ private:
     int reachedCount = 0;
     std::unique_ptr<ExamClock> clock;
     QVector<Question> questions;
+    // Null until the question is first shown, and again once it is far from the shown one.
     QVector<BaseView*> contentViews;
-    // Per question: whether its view takes an answer at all.
-    QVector<bool> answerable;
 };

@@ -11,11 +11,20 @@
 #include "ui_WritingSessionView.h"
 
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtDebug>
 
 WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
+    // A pause in the typing saves; so does typing on, at the latest every SaveEveryMs.
+    for (QTimer** timer : {&pauseTimer, &saveTimer}) {
+        *timer = new QTimer(this);
+        (*timer)->setSingleShot(true);
+        connect(*timer, &QTimer::timeout, this, &WritingSessionView::saveChangedEssay);
+    }
+    pauseTimer->setInterval(SavePauseMs);
+    saveTimer->setInterval(SaveEveryMs);
 }
 
 WritingSessionView::~WritingSessionView() = default;
@@ -38,6 +47,9 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     initContent();
     if (!question.q_y_ans.isEmpty())
         contentView->setEssayText(EssayForm::toPlain(question.q_y_ans));
+    lastSaved = contentView->getAnswer();
+    pauseTimer->stop();
+    saveTimer->stop();
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
 
@@ -49,6 +61,7 @@ void WritingSessionView::initContent() {
     }
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
+    ui->verticalLayout->addWidget(pageStack);
     // The essay page shows an editor whatever the row's type code says.
     contentView = new WritingContentView(pageStack);
     contentView->setQuestion(question);
@@ -56,7 +69,12 @@ void WritingSessionView::initContent() {
     pauseView->setObjectName(QStringLiteral("PauseView"));
     pageStack->addWidget(contentView);
     pageStack->addWidget(pauseView);
-    ui->verticalLayout->addWidget(pageStack);
+    // Saves follow the essay's changes, never one per key.
+    connect(contentView, &BaseView::answerChanged, this, [this] {
+        pauseTimer->start();
+        if (!saveTimer->isActive())
+            saveTimer->start();
+    });
     showConfirmation(false);
     if (!first)
         return;
@@ -96,8 +114,13 @@ void WritingSessionView::setCurrentIndex(int index) {
 }
 
 void WritingSessionView::updateTime() {
-    if (!clock->tick())
+    if (!clock->tick()) {
+        if (clock->storeDue()) {
+            MockTestStore::saveSecond(testId, clock->second());
+            clock->stored();
+        }
         return;
+    }
     // The clock stays until the page goes; only Home and Continue discard it.
     clock->stop();
     if (mode == 0) {
@@ -112,8 +135,17 @@ void WritingSessionView::actionHideTimer(bool isHidden) {
 }
 
 void WritingSessionView::saveEssay() {
-    MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(contentView->getAnswer()),
-                             clock->second());
+    pauseTimer->stop();
+    saveTimer->stop();
+    const QString essay = contentView->getAnswer();
+    if (MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(essay), clock->second()))
+        lastSaved = essay;
+    clock->stored();
+}
+
+void WritingSessionView::saveChangedEssay() {
+    if (contentView->getAnswer() != lastSaved)
+        saveEssay();
 }
 
 void WritingSessionView::actionNext() {

@@ -1,31 +1,41 @@
 #include "MockTestStore.h"
 
-#include "QuestionStore.h"
+#include "Database.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
+#include <QtDebug>
 #include <functional>
 
 namespace MockTestStore {
 
 namespace {
 
-bool run(const QString& sql, const QVariantList& binds)
-{
+const QString columns =
+    QStringLiteral("mock_test_id, mock_test_name, mock_test_last_session, mock_test_last_step, "
+                   "mock_test_last_second, mode");
+
+// One bound statement; a failure is reported to the student (once) and returns false.
+bool run(const QString& sql, const QVariantList& binds) {
     QSqlQuery query;
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        Database::reportWriteFailure(query.lastError().text());
         return false;
+    }
     for (const QVariant& value : binds)
         query.addBindValue(value);
-    return query.exec();
+    if (!query.exec()) {
+        Database::reportWriteFailure(query.lastError().text());
+        return false;
+    }
+    return true;
 }
 
-// Runs the statements as one transaction; a bank that cannot start one still gets
-// them in order.
-bool inTransaction(const std::function<bool()>& statements)
-{
+// Runs the statements as one transaction, so they happen whole or not at all; a bank
+// that cannot start one still gets them in order.
+bool inTransaction(const std::function<bool()>& statements) {
     QSqlDatabase db = QSqlDatabase::database();
     const bool started = db.transaction();
     const bool ok = statements();
@@ -33,29 +43,51 @@ bool inTransaction(const std::function<bool()>& statements)
         return ok;
     if (ok && db.commit())
         return true;
+    if (ok)
+        Database::reportWriteFailure(db.lastError().text());
     db.rollback();
     return false;
 }
 
-TestRow fromRow(const QSqlQuery& query)
-{
+// A read that fails is logged; the pages then show what they have.
+bool select(QSqlQuery& query, const QString& sql, const QVariantList& binds) {
+    if (!query.prepare(sql)) {
+        qWarning() << "mock tests: cannot read:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant& value : binds)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning() << "mock tests: cannot read:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+TestRow fromRow(const QSqlQuery& query) {
     TestRow row;
     row.id = query.value(QStringLiteral("mock_test_id")).toInt();
-    row.name = query.value(1).toString();
-    row.lastSession = query.value(2).toInt();
-    row.lastStep = query.value(3).toInt();
-    row.lastSecond = query.value(4).toInt();
+    row.name = query.value(QStringLiteral("mock_test_name")).toString();
+    row.lastSession = query.value(QStringLiteral("mock_test_last_session")).toInt();
+    row.lastStep = query.value(QStringLiteral("mock_test_last_step")).toInt();
+    row.lastSecond = query.value(QStringLiteral("mock_test_last_second")).toInt();
     row.mode = query.value(QStringLiteral("mode")).toInt();
     return row;
 }
 
-const QString resumeUpdate =
-    QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_step = ?, mock_test_last_second = ? "
-                   "WHERE mock_test_id = ?");
+// An empty answer stores NULL: not answered.
+QVariant storedAnswer(const QString& answer) {
+    return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);
+}
+
+bool updateAnswer(int testId, int qNo, const QString& answer) {
+    return run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
+               {storedAnswer(answer), testId, qNo});
+}
+
 } // namespace
 
-Progress progressOf(const TestRow& row)
-{
+Progress progressOf(const TestRow& row) {
     if (row.lastSession == 12)
         return Progress::Finished;
     if (row.lastSession == 0 && row.lastStep == 0)
@@ -63,74 +95,88 @@ Progress progressOf(const TestRow& row)
     return Progress::InProgress;
 }
 
-QVector<TestRow> loadAll()
-{
+QVector<TestRow> loadAll() {
     QVector<TestRow> rows;
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT * FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order")))
+    if (!select(query,
+                QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order").arg(columns),
+                {}))
         return rows;
     while (rows.size() < MaxListed && query.next())
         rows.append(fromRow(query));
     return rows;
 }
 
-TestRow load(int testId)
-{
+TestRow load(int testId) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"));
-    query.addBindValue(testId);
-    if (query.exec() && query.next())
+    if (select(query, QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?").arg(columns),
+               {testId}) &&
+        query.next())
         return fromRow(query);
     TestRow none;
     none.id = testId;
     return none;
 }
 
-int mode(int testId)
-{
+int mode(int testId) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"));
-    query.addBindValue(testId);
-    if (query.exec() && query.next())
-        return query.value(0).toInt();
+    if (select(query, QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"),
+               {testId}) &&
+        query.next())
+        return query.value(QStringLiteral("mode")).toInt();
     return 0;
 }
 
-bool setMode(int testId, int mode)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"), {mode, testId});
+QString tipText(int tipsId) {
+    QSqlQuery query;
+    if (select(query, QStringLiteral("SELECT tips_text FROM TQB_TIPS_INFO WHERE tips_id = ?"), {tipsId}) &&
+        query.next())
+        return query.value(QStringLiteral("tips_text")).toString();
+    return QString();
 }
 
-bool enterPage(int testId, int page)
-{
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = 0, "
-                              "mock_test_last_second = 0 WHERE mock_test_id = ?"),
-               {page, testId});
+bool setMode(int testId, int mode) {
+    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"),
+               {mode, testId});
 }
 
-bool saveSection(int testId, int qNo, const QString& answer, int step, int second)
-{
+bool enterPage(int testId, int page) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = 0, "
+                       "mock_test_last_second = 0 WHERE mock_test_id = ?"),
+        {page, testId});
+}
+
+bool saveResume(int testId, int step, int second) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_step = ?, mock_test_last_second = ? "
+                       "WHERE mock_test_id = ?"),
+        {step, second, testId});
+}
+
+bool saveSecond(int testId, int second) {
+    return run(
+        QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_second = ? WHERE mock_test_id = ?"),
+        {second, testId});
+}
+
+bool saveSection(int testId, int qNo, const QString& answer, int step, int second) {
     if (qNo <= 0)
-        return run(resumeUpdate, {step, second, testId});
-    return inTransaction([&] {
-        return QuestionStore::saveAnswer(testId, qNo, answer) && run(resumeUpdate, {step, second, testId});
-    });
+        return saveResume(testId, step, second);
+    return inTransaction(
+        [&] { return updateAnswer(testId, qNo, answer) && saveResume(testId, step, second); });
 }
 
-bool saveEssay(int testId, int qNo, const QString& storedEssay, int second)
-{
-    return inTransaction([&] {
-        return QuestionStore::saveAnswer(testId, qNo, storedEssay) &&
-               run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_second = ? WHERE mock_test_id = ?"),
-                   {second, testId});
-    });
+bool saveEssay(int testId, int qNo, const QString& storedEssay, int second) {
+    return inTransaction(
+        [&] { return updateAnswer(testId, qNo, storedEssay) && saveSecond(testId, second); });
 }
 
-bool redo(int testId)
-{
+bool redo(int testId) {
     return inTransaction([&] {
-        return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
-                                  "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
+        return run(QStringLiteral(
+                       "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
+                       "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
                    {testId}) &&
                run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from = ?"), {testId});
     });

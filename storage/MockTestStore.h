@@ -5,7 +5,8 @@
 
 // The mock tests' rows of TQB_MOCK_TEST_INFO and the statements that store a test's
 // progress. Every save is one statement or one transaction, so a process that dies
-// at any moment leaves the bank consistent.
+// at any moment leaves the bank consistent; a write that fails is reported to the
+// student through Database::reportWriteFailure and returns false.
 namespace MockTestStore {
 
 struct TestRow {
@@ -29,9 +30,15 @@ TestRow load(int testId);
 // The stored timing mode; 0 when the test has no row.
 int mode(int testId);
 bool setMode(int testId, int mode);
+// The text of an intro page; empty when the bank has none.
+QString tipText(int tipsId);
 
 // The runner entered a page: (page, 0, 0).
 bool enterPage(int testId, int page);
+// Where the student is on a section page: the question shown and the elapsed seconds.
+bool saveResume(int testId, int step, int second);
+// The elapsed seconds of the page shown.
+bool saveSecond(int testId, int second);
 // A section page's save: the shown question's answer (empty stores "not answered")
 // and the resume point. qNo 0 stores only the resume point.
 bool saveSection(int testId, int qNo, const QString& answer, int step, int second);

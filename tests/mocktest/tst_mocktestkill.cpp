@@ -285,23 +285,24 @@ private slots:
         QCOMPARE(childAnswer(2), QStringLiteral("B"));
         QVERIFY(child(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = 3"))
                     .isNull());
+        // The resume point is the question on the screen, not the one left.
         const QList<int> stored = childRow();
-        QCOMPARE(stored.mid(0, 2), (QList<int>{5, 0}));
+        QCOMPARE(stored.mid(0, 2), (QList<int>{5, 1}));
         QCOMPARE(stored.value(3), 0);
 
-        // Started again, the program continues on the stored page and question.
+        // Started again, the program continues on the question that was shown.
         QVERIFY(startProgram());
         openTheTest();
         clickAndWaitForScreen(listButton(*twin, 0, QStringLiteral("button_begin")));
         QCOMPARE(runner(*twin)->currentPageIndex(), 5);
-        QCOMPARE(shownView(twinPage())->getAnswer(), QStringLiteral("B"));
-        click(button(twinPage(), QStringLiteral("button_next")));
+        QCOMPARE(labelText(twinPage(), QStringLiteral("label_step")), QStringLiteral("Question 2 of 12"));
+        QVERIFY(shownView(twinPage())->getAnswer().isEmpty());
         click(option(3));
         click(button(twinPage(), QStringLiteral("button_next")));
         QVERIFY2(waitFor([&] { return childAnswer(3) == QLatin1String("D"); }),
                  "the resumed section did not store");
         const QList<int> resumed = childRow();
-        QCOMPARE(resumed.mid(0, 2), (QList<int>{5, 1}));
+        QCOMPARE(resumed.mid(0, 2), (QList<int>{5, 2}));
         QVERIFY(resumed.value(2) >= stored.value(2));
         QCOMPARE(childAnswer(2), QStringLiteral("B"));
         killProgram();

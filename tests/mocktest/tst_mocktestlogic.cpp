@@ -24,26 +24,60 @@ private slots:
     void initTestCase() { GreTest::initStorage(); }
     void cleanup() { Database::release(); }
 
-    void essayForm_data() {
-        QTest::addColumn<QString>("plain");
+    // Essays stored by earlier versions read exactly as they always did.
+    void olderEssayForm_data() {
         QTest::addColumn<QString>("stored");
-        QTest::newRow("empty") << QString() << QStringLiteral("<p></p>");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("empty") << QStringLiteral("<p></p>") << QString();
         QTest::newRow("two lines, apostrophe")
-            << QStringLiteral("It's one.\nTwo.") << QStringLiteral("<p>It&#39;s one.</p><p>Two.</p>");
-        QTest::newRow("blank line") << QStringLiteral("a\n\nb") << QStringLiteral("<p>a</p><p></p><p>b</p>");
+            << QStringLiteral("<p>It&#39;s one.</p><p>Two.</p>") << QStringLiteral("It's one.\nTwo.");
+        QTest::newRow("blank line") << QStringLiteral("<p>a</p><p></p><p>b</p>") << QStringLiteral("a\n\nb");
         QTest::newRow("other marks kept")
-            << QStringLiteral("<b> & \"x\"") << QStringLiteral("<p><b> & \"x\"</p>");
+            << QStringLiteral("<p><b> & \"x\" &amp;</p>") << QStringLiteral("<b> & \"x\" &amp;");
+        QTest::newRow("no opening") << QStringLiteral("one</p><p>two") << QStringLiteral("one\ntwo");
+        QTest::newRow("no closing") << QStringLiteral("<p>it&#39;s") << QStringLiteral("it's");
     }
-    void essayForm() {
-        QFETCH(QString, plain);
+    void olderEssayForm() {
         QFETCH(QString, stored);
-        QCOMPARE(EssayForm::toStored(plain), stored);
+        QFETCH(QString, plain);
         QCOMPARE(EssayForm::toPlain(stored), plain);
     }
 
-    void essayFormWithoutFrame() {
-        QCOMPARE(EssayForm::toPlain(QStringLiteral("one</p><p>two")), QStringLiteral("one\ntwo"));
-        QCOMPARE(EssayForm::toPlain(QStringLiteral("<p>it&#39;s")), QStringLiteral("it's"));
+    void essayComesBackVerbatim_data() {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("two lines, apostrophe") << QStringLiteral("It's one.\nTwo.");
+        QTest::newRow("typed entity") << QStringLiteral("&#39; and &amp; and &lt;p&gt;");
+        QTest::newRow("typed paragraph break") << QStringLiteral("one</p><p>two");
+        QTest::newRow("leading and trailing tags") << QStringLiteral("<p>start and end</p>");
+        QTest::newRow("the marked opening typed") << QStringLiteral("<p class=\"verbatim\">x</p>");
+        QTest::newRow("blank lines") << QStringLiteral("\na\n\n\nb\n");
+        QTest::newRow("lone ampersands") << QStringLiteral("& &; &#; &amp");
+        QTest::newRow("other scripts") << QStringLiteral("写作 — «ça» \t tab");
+    }
+    void essayComesBackVerbatim() {
+        QFETCH(QString, plain);
+        QCOMPARE(EssayForm::toPlain(EssayForm::toStored(plain)), plain);
+    }
+
+    void essayStoredForm() {
+        QCOMPARE(EssayForm::toStored(QStringLiteral("It's\n<b> & c")),
+                 QStringLiteral("<p class=\"verbatim\">It&#39;s</p><p>&lt;b&gt; &amp; c</p>"));
+        QCOMPARE(EssayForm::toStored(QString()), QStringLiteral("<p class=\"verbatim\"></p>"));
+    }
+
+    void clockAsksToStoreEveryFiveCountedSeconds() {
+        SectionClock clock(60);
+        clock.setSecond(7);
+        for (int i = 0; i < 4; ++i)
+            clock.tick(true);
+        QVERIFY(!clock.storeDue());
+        clock.tick(false);
+        QVERIFY(!clock.storeDue());
+        clock.tick(true);
+        QVERIFY(clock.storeDue());
+        clock.stored();
+        QVERIFY(!clock.storeDue());
     }
 
     void clockCountsTicksUpToTheLimit() {
@@ -235,7 +269,7 @@ private slots:
         Database::instance();
         QVERIFY(MockTestStore::enterPage(3, 2));
         QVERIFY(MockTestStore::saveEssay(3, 1, EssayForm::toStored(QStringLiteral("I'm\nhere")), 321));
-        QCOMPARE(answerOf(3, 1).toString(), QStringLiteral("<p>I&#39;m</p><p>here</p>"));
+        QCOMPARE(answerOf(3, 1).toString(), QStringLiteral("<p class=\"verbatim\">I&#39;m</p><p>here</p>"));
         const MockTestStore::TestRow row = MockTestStore::load(3);
         QCOMPARE(row.lastSession, 2);
         QCOMPARE(row.lastStep, 0);

@@ -1,6 +1,7 @@
 #include "BaseView.h"
 #include "Calculator.h"
 #include "Database.h"
+#include "EssayForm.h"
 #include "GreTest.h"
 #include "MainMenu.h"
 #include "MessageBox.h"
@@ -36,13 +37,16 @@ class TestMockTestPages : public QObject {
     std::unique_ptr<MainMenu> window;
 
     // A bank with mock test 1 in full, stored at the given resume point and mode.
-    void makeBank(int session = 0, int step = 0, int second = 0, int mode = -1) {
+    void makeBank(int session = 0, int step = 0, int second = 0, int mode = -1,
+                  const std::function<void()>& more = {}) {
         bank = std::make_unique<FixtureBank>();
         bank->addFullMockTest(1, QStringLiteral("Mock Test 1"));
         bank->exec(QStringLiteral(
                        "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = ?, "
                        "mock_test_last_second = ?, mode = ? WHERE mock_test_id = 1"),
                    {session, step, second, mode});
+        if (more)
+            more();
         bank->close();
     }
     // A new main window on the bank, showing the list.
@@ -92,6 +96,7 @@ private slots:
         window.reset();
         bank.reset();
         MessageBox::setHandler({});
+        Database::setFailureReporter({});
         Database::release();
     }
 
@@ -186,7 +191,7 @@ private slots:
         QCOMPARE(labelText(page(), QStringLiteral("label_section_name")), QStringLiteral(" Section 1 of 5"));
         writeEssay(page(), QStringLiteral("My essay."));
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>My essay.</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("My essay."));
         QVERIFY(press(page(), QStringLiteral("button_continue")));
         QCOMPARE(resumePoint(1), row(3, 0, 0, mode));
 
@@ -261,7 +266,107 @@ private slots:
         QVERIFY(press(page(), QStringLiteral("button_back")));
         QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("A;C"));
         QVERIFY(!button(page(), QStringLiteral("button_back"))->isEnabled());
-        QCOMPARE(resumePoint(1), row(5, 1, 96, 0));
+        // Each move stores the question moved to.
+        QCOMPARE(resumePoint(1), row(5, 0, 96, 0));
+    }
+
+    void answersSavedAsTheStudentWorks() {
+        makeBank(7, 0, 0, 0);
+        openList();
+        continueTest();
+        // Ticks are delivered here before the real clock's: nothing waits in between.
+        QVERIFY(choose(page(), {2}));
+        QVERIFY(answerIsNull(1, 14));
+        // The elapsed seconds are stored every five counted seconds, without a move.
+        tick(page(), 4);
+        QCOMPARE(resumePoint(1), row(7, 0, 0, 0));
+        tick(page());
+        QCOMPARE(resumePoint(1), row(7, 0, 5, 0));
+        tick(page(), 5);
+        QCOMPARE(resumePoint(1), row(7, 0, 10, 0));
+        QVERIFY(answerIsNull(1, 14));
+        QTRY_COMPARE(storedAnswer(1, 14), QStringLiteral("C"));
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QCOMPARE(resumePoint(1).mid(0, 2), (QList<int>{7, 1}));
+        QVERIFY(choose(page(), {1}));
+        QTRY_COMPARE(storedAnswer(1, 15), QStringLiteral("B"));
+        QCOMPARE(resumePoint(1).mid(0, 2), (QList<int>{7, 1}));
+        QCOMPARE(resumePoint(1).value(2), section()->elapsedSeconds());
+
+        // The essay: saved every few seconds while it changes, the seconds every five.
+        window.reset();
+        Database::release();
+        makeBank(2, 0, 0, 0);
+        openList();
+        continueTest();
+        writeEssay(page(), QStringLiteral("A first draft"));
+        tick(page(), 5);
+        QCOMPARE(resumePoint(1), row(2, 0, 5, 0));
+        QVERIFY(answerIsNull(1, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("A first draft"),
+                                  10000);
+    }
+
+    void viewsBuiltNearTheShownQuestion() {
+        makeBank(9, 6, 40, 0, [this] {
+            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'D' WHERE q_no IN (26, 39)"));
+        });
+        openList();
+        continueTest();
+        // Resumed: only the resumed page and its shown question are built.
+        for (int p = 0; p < 12; ++p)
+            QCOMPARE(runnerView()->page(p) != nullptr, p == 9);
+        QCOMPARE(section()->builtViews(), 1);
+        QCOMPARE(section()->questionIndex(), 6);
+        for (int i = 6; i < 15; ++i) {
+            QVERIFY(section()->builtViews() <= 5);
+            if (i != 13)
+                QVERIFY(choose(page(), {i % 5}));
+            QVERIFY(press(page(), QStringLiteral("button_next")));
+        }
+        QVERIFY(press(page(), QStringLiteral("button_return")));
+        for (int i = 14; i > 0; --i)
+            QVERIFY(press(page(), QStringLiteral("button_back")));
+        QVERIFY(section()->builtViews() <= 3);
+        // Answers of views dropped and rebuilt, and of questions never shown, are as stored.
+        QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("D"));
+        for (int i = 1; i < 15; ++i) {
+            QVERIFY(press(page(), QStringLiteral("button_next")));
+            const QString expected = i == 13 ? QStringLiteral("D")
+                                     : i < 6 ? QString()
+                                             : QString(QChar('A' + i % 5));
+            QCOMPARE(shownView(page())->getAnswer(), expected);
+        }
+        QVERIFY(press(page(), QStringLiteral("button_review")));
+        auto* review = page()->findChild<ReviewView*>();
+        QCOMPARE(statusOf(review, false, 0), QStringLiteral("Answered"));
+        QCOMPARE(statusOf(review, false, 1), QStringLiteral("Not Answered"));
+        QCOMPARE(statusOf(review, true, 5), QStringLiteral("Answered"));
+        QCOMPARE(storedAnswer(1, 39), QStringLiteral("D"));
+    }
+
+    void failedSavesReachTheStudentOnce() {
+        // A bank that refuses every change of an answer, as a full disk would.
+        makeBank(5, 0, 0, 0, [this] {
+            bank->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF q_y_ans ON TQB_QUESTION_INFO "
+                                      "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        });
+        QStringList told;
+        Database::setFailureReporter([&told](const QString&, const QString& text) { told << text; });
+        openList();
+        continueTest();
+        QVERIFY(choose(page(), {1}));
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QLatin1String("disk is full")), qPrintable(told.first()));
+        // The answer and the move went together or not at all; the page keeps the answer.
+        QVERIFY(answerIsNull(1, 2));
+        QCOMPARE(resumePoint(1), row(5, 0, 0, 0));
+        QVERIFY(choose(page(), {2}));
+        QVERIFY(press(page(), QStringLiteral("button_back")));
+        QVERIFY(answerIsNull(1, 3));
+        QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("B"));
+        QCOMPARE(told.size(), 1);
     }
 
     void timeUp_data() {
@@ -301,7 +406,7 @@ private slots:
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         tick(sectionPage, 3);
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(resumePoint(1), row(runnerPage, 1, second + 1, mode));
+        QCOMPARE(resumePoint(1), row(runnerPage, 2, second + 1, mode));
         QVERIFY(press(page(), QStringLiteral("button_review")));
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QCOMPARE(section()->questionIndex(), 2);
@@ -321,15 +426,15 @@ private slots:
         QVERIFY(!essayPage->clockRunning());
         if (mode == 0) {
             QCOMPARE(shownPage(), 3);
-            QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words, revised</p>"));
+            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words, revised"));
             QCOMPARE(resumePoint(1), row(3, 0, 0, 0));
             return;
         }
         QCOMPARE(shownPage(), 2);
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words"));
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         QVERIFY(press(page(), QStringLiteral("button_home")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Last words, revised</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QStringLiteral("Last words, revised"));
         QCOMPARE(resumePoint(1), row(2, 0, 1801, 1));
         // Resumed past the limit, the first tick ends the time again and nothing goes negative.
         openList();
@@ -342,24 +447,31 @@ private slots:
         QCOMPARE(resumePoint(1), row(3, 0, 0, 1));
     }
 
-    void essayStoredInParagraphsAndPutBack() {
-        makeBank(2, 0, 0, 0);
+    void essayStoredAndPutBackVerbatim() {
+        // An essay stored by an earlier version comes back as it always did.
+        makeBank(2, 0, 0, 0, [this] {
+            bank->exec(
+                QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = 1 AND q_no = 1"),
+                {QStringLiteral("<p>It&#39;s one.</p><p>&amp; two.</p>")});
+        });
         openList();
         continueTest();
+        QCOMPARE(essayText(page()), QStringLiteral("It's one.\n&amp; two."));
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:00:00"));
         tick(page());
         QCOMPARE(labelText(page(), QStringLiteral("label_timer")), QStringLiteral("00:29:59"));
-        writeEssay(page(), QStringLiteral("It's one.\nTwo."));
+        const QString typed = QStringLiteral("<p>It's &#39; one.</p><p>\n\nTwo.</p>");
+        writeEssay(page(), typed);
         tick(page(), 29);
         QVERIFY(press(page(), QStringLiteral("button_next")));
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QVERIFY(press(page(), QStringLiteral("button_home")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>It&#39;s one.</p><p>Two.</p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), typed);
         QCOMPARE(resumePoint(1), row(2, 0, 30, 0));
 
         openList();
         continueTest();
-        QCOMPARE(essayText(page()), QStringLiteral("It's one.\nTwo."));
+        QCOMPARE(essayText(page()), typed);
         QCOMPARE(essay()->elapsedSeconds(), 30);
         QVERIFY(essay()->clockRunning());
         QVERIFY(shown(page(), QStringLiteral("button_next")));
@@ -368,7 +480,7 @@ private slots:
 
         writeEssay(page(), QString());
         QVERIFY(press(page(), QStringLiteral("button_next")));
-        QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p></p>"));
+        QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)), QString());
         QVERIFY(press(page(), QStringLiteral("button_home")));
         openList();
         continueTest();
@@ -454,10 +566,14 @@ private slots:
         QTest::addColumn<int>("runnerPage");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("boxes unticked") << 5 << "V1" << "A;C";
-        QTest::newRow("verbal entry cleared") << 5 << "V7" << "cogent";
-        QTest::newRow("numeric entry cleared") << 7 << "M2" << "12";
-        QTest::newRow("blanks emptied") << 9 << "V3" << "x;q";
+        QTest::newRow("boxes unticked") << 5 << "V1"
+                                        << "A;C";
+        QTest::newRow("verbal entry cleared") << 5 << "V7"
+                                              << "cogent";
+        QTest::newRow("numeric entry cleared") << 7 << "M2"
+                                               << "12";
+        QTest::newRow("blanks emptied") << 9 << "V3"
+                                        << "x;q";
     }
     void withdrawnAnswerIsStoredAsNotAnswered() {
         QFETCH(int, runnerPage);
@@ -471,9 +587,10 @@ private slots:
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = ?, q_y_ans = ? WHERE q_no = ?"),
                    {type, stored, qNo});
         if (type == QLatin1String("V3"))
-            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_option_a = 'x;;y', q_option_b = 'p;;q', "
-                                      "q_option_c = '' WHERE q_no = ?"),
-                       {qNo});
+            bank->exec(
+                QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_option_a = 'x;;y', q_option_b = 'p;;q', "
+                               "q_option_c = '' WHERE q_no = ?"),
+                {qNo});
         bank->close();
         openList();
         continueTest();
@@ -734,7 +851,8 @@ private slots:
 
         Database::instance();
         if (runnerPage == 2) {
-            QCOMPARE(storedAnswer(1, 1), QStringLiteral("<p>Closed in the middle</p><p>of a line</p>"));
+            QCOMPARE(EssayForm::toPlain(storedAnswer(1, 1)),
+                     QStringLiteral("Closed in the middle\nof a line"));
             QCOMPARE(resumePoint(1), row(2, 0, 42, 0));
         } else {
             QCOMPARE(storedAnswer(1, 3), QStringLiteral("B;D"));

@@ -21,9 +21,12 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("afterFirst");
-        QTest::newRow("pause of one minute") << 1 << "There will be a 60-second pause" << "00:00:59";
-        QTest::newRow("break of ten minutes") << 10 << "You may now take a 10-minute break." << "00:09:59";
-        QTest::newRow("other length, no text") << 3 << "" << "00:02:59";
+        QTest::newRow("pause of one minute") << 1 << "There will be a 60-second pause"
+                                             << "00:00:59";
+        QTest::newRow("break of ten minutes") << 10 << "You may now take a 10-minute break."
+                                              << "00:09:59";
+        QTest::newRow("other length, no text") << 3 << ""
+                                               << "00:02:59";
     }
     void pauseCountsDownAndEndsOnce() {
         QFETCH(int, minutes);
@@ -89,8 +92,9 @@ private slots:
     void endOfSectionPageAndTheBaseDefaults() {
         WritingWaiting page;
         QSignalSpy finished(&page, &WritingWaiting::nextIndex);
-        QVERIFY(labelText(&page, QStringLiteral("label")).startsWith(
-            QStringLiteral("You have finished this section and now will begin the next one")));
+        QVERIFY(labelText(&page, QStringLiteral("label"))
+                    .startsWith(
+                        QStringLiteral("You have finished this section and now will begin the next one")));
         // Called by name, as a runner may call it, the page's own slot answers.
         QVERIFY(QMetaObject::invokeMethod(&page, "setTitle", Q_ARG(QString, QStringLiteral("Mock Test 3")),
                                           Q_ARG(QString, QStringLiteral(" Section 2 of 5"))));
