@@ -1,22 +1,32 @@
 #include "RecordInfo.h"
 
+#include "PracticeLog.h"
 #include "QuestionCategory.h"
 #include "TableButtons.h"
 
+#include <QHash>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
 
 using namespace TableButtons;
 
 namespace {
-const char* const PoolJoin = "FROM TQB_RECORD_INFO JOIN TQB_QUESTION_INFO WHERE TQB_RECORD_INFO.q_id = "
-                             "TQB_QUESTION_INFO.q_id AND TQB_QUESTION_INFO.q_from >= ? AND "
-                             "TQB_QUESTION_INFO.q_from < ?";
+// Made once: a picture decoded per cell is what made long tables slow.
+const QIcon& sharedIcon(const QString& path) {
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
 }
+
+QTableWidgetItem* pictureItem(const QString& icon, const QString& text) {
+    auto* item = new QTableWidgetItem(sharedIcon(icon), text);
+    item->setForeground(QColor(QStringLiteral("#000000")));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+} // namespace
 
 RecordInfo::RecordInfo(QWidget* parent) : QTableWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -24,107 +34,104 @@ RecordInfo::RecordInfo(QWidget* parent) : QTableWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setStyleSheet(QStringLiteral("QTableWidget{background:white}"));
     initHeader();
+    connect(this, &QTableWidget::clicked, this, &RecordInfo::cellClicked);
 }
 
 RecordInfo::~RecordInfo() = default;
 
 void RecordInfo::initHeader() {
-    setUpTable(this, {QStringLiteral("Date"), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
-                      QStringLiteral("Correct Answer"), QStringLiteral("Your Answer"), QStringLiteral("Result"),
-                      QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
+    setUpTable(this,
+               {QStringLiteral("Date"), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
+                QStringLiteral("Correct Answer"), QStringLiteral("Your Answer"), QStringLiteral("Result"),
+                QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
+    // One height for every row, room for a line of the answers' font.
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    const int line = QFontMetrics(QFont(QStringLiteral("Times New Roman"), 16)).height();
+    rows->setDefaultSectionSize(qMax(rows->defaultSectionSize(), line + 8));
 }
 
 void RecordInfo::initData(int type) {
     pool = type;
-    const int lower = type * 1000;
-    const int upper = lower + 1000;
-
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT COUNT(1) ") + QLatin1String(PoolJoin));
-    query.addBindValue(lower);
-    query.addBindValue(upper);
-    int counted = 0;
-    if (query.exec() && query.next())
-        counted = qMin(query.value(0).toInt(), int(MaxRows));
-    query.finish();
-
+    const QVector<PracticeLog::Entry> entries = PracticeLog::listPool(type, MaxRows);
+    setUpdatesEnabled(false);
     clearContents();
-    setRowCount(counted);
-    logCount = 0;
-    query.prepare(QStringLiteral("SELECT * ") + QLatin1String(PoolJoin) +
-                  QStringLiteral(" ORDER BY q_date DESC LIMIT ?"));
-    query.addBindValue(lower);
-    query.addBindValue(upper);
-    query.addBindValue(counted);
-    if (query.exec()) {
-        const int dateColumn = query.record().indexOf(QStringLiteral("q_date"));
-        for (int i = 0; i < counted && query.seek(i); ++i) {
-            const QString typeCode = query.value(6).toString();
-            const QString attempt = query.value(2).toString();
-            const QString key = query.value(18).toString();
-            ids[i] = query.value(0).toInt();
-            records[i] = Question();
-            records[i].q_id = ids[i];
-            records[i].q_no = query.value(4).toInt();
-            records[i].q_from = query.value(5).toInt();
+    setRowCount(entries.size());
+    logCount = entries.size();
+    for (int i = 0; i < logCount; ++i) {
+        const PracticeLog::Entry& e = entries.at(i);
+        const Question& q = e.question;
+        ids[i] = q.q_id;
+        records[i] = Question();
+        records[i].q_id = q.q_id;
+        records[i].q_no = q.q_no;
+        records[i].q_from = q.q_from;
 
-            setItem(i, 0, textItem(query.value(dateColumn).toString().left(16), "#000000", true));
-            const auto category = categoryOf(typeCode, records[i].q_from);
-            QTableWidgetItem* typeItem =
-                textItem(category ? categoryText(*category) : QString(), "#000000", false);
-            typeItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            setItem(i, 1, typeItem);
-            setItem(i, 2, textItem(difficultyText(query.value(23).toInt()), "#000000", true));
-            setItem(i, 3, textItem(displayAnswer(key), "#097a00", false));
-            // Every attempt is judged by its own answer, not by the latest stored one.
-            const bool right = isAnswerCorrect(typeCode, attempt, key);
-            setItem(i, 4, textItem(displayAnswer(attempt), right ? "#097a00" : "#ff0000", false));
-            setItem(i, 5, resultItem(right));
-
-            QPushButton* review = reviewButton();
-            connect(review, &QPushButton::clicked, this, &RecordInfo::actionOpen);
-            setCellWidget(i, 6, review);
-            if (!query.value(24).toString().isEmpty()) {
-                QPushButton* note = noteButton();
-                connect(note, &QPushButton::clicked, this, &RecordInfo::actionOpen);
-                setCellWidget(i, 7, note);
-            }
-            QPushButton* toggle = notebookToggle(query.value(22).toInt() != 0);
-            connect(toggle, &QPushButton::clicked, this, &RecordInfo::actionAdd);
-            setCellWidget(i, 8, toggle);
-            ++logCount;
-        }
+        setItem(i, Date, textItem(e.date.left(16), "#000000", true));
+        const auto category = categoryOf(q.typeCode, q.q_from);
+        QTableWidgetItem* typeItem =
+            textItem(category ? categoryText(*category) : QString(), "#000000", false);
+        typeItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setItem(i, Type, typeItem);
+        setItem(i, Difficulty, textItem(difficultyText(q.q_level), "#000000", true));
+        setItem(i, Key, textItem(displayAnswer(q.q_ans), "#097a00", false));
+        // Every attempt is judged by its own answer, not by the latest stored one.
+        const bool right = isAnswerCorrect(q.typeCode, e.answer, q.q_ans);
+        setItem(i, Answer, textItem(displayAnswer(e.answer), right ? "#097a00" : "#ff0000", false));
+        setItem(i, Result,
+                pictureItem(right ? QStringLiteral(":/ui/ui/true.png") : QStringLiteral(":/ui/ui/false.png"),
+                            right ? QStringLiteral("True") : QStringLiteral("False")));
+        setItem(i, Read, pictureItem(QStringLiteral(":/ui/ui/search.png"), QStringLiteral("查看解析")));
+        if (!q.q_note.isEmpty())
+            setItem(i, Note, pictureItem(QStringLiteral(":/ui/note.png"), QString()));
+        setItem(i, Action, pictureItem(QString(), QString()));
+        showCollected(i, e.collected);
     }
-    query.finish();
-    // Rows the listing could not read are not offered to the review.
-    setRowCount(logCount);
+    setUpdatesEnabled(true);
 }
 
 void RecordInfo::reflash() {
     initData(pool);
 }
 
-void RecordInfo::actionOpen() {
-    const int row = rowOfSender(this, sender());
+void RecordInfo::cellClicked(const QModelIndex& index) {
+    if (index.column() == Read || (index.column() == Note && item(index.row(), Note)))
+        actionOpen(index.row());
+    else if (index.column() == Action)
+        actionAdd(index.row());
+}
+
+void RecordInfo::actionOpen(int row) {
     if (row >= 0 && row < logCount)
         emit reviewBySetAndIndex(ids, row, logCount);
 }
 
-void RecordInfo::actionAdd(bool ok) {
-    Q_UNUSED(ok)
-    const int row = rowOfSender(this, sender());
+bool RecordInfo::isCollected(int row) const {
+    const QTableWidgetItem* toggle = item(row, Action);
+    return toggle && toggle->data(Qt::UserRole).toBool();
+}
+
+void RecordInfo::showCollected(int row, bool collected) {
+    QTableWidgetItem* toggle = item(row, Action);
+    toggle->setIcon(
+        sharedIcon(collected ? QStringLiteral(":/ui/ui/add.png") : QStringLiteral(":/ui/ui/unadd.png")));
+    toggle->setText(collected ? QStringLiteral("移出错题本") : QStringLiteral("加入错题本"));
+    toggle->setData(Qt::UserRole, collected);
+}
+
+void RecordInfo::actionAdd(int row) {
     if (row < 0 || row >= logCount)
         return;
-    auto* toggle = static_cast<QPushButton*>(sender());
-    const bool collected = toggle->isChecked();
-    showNotebookState(toggle, collected);
+    // Only the clicked row changes; other rows of the question keep their look until the next listing.
+    const bool collected = !isCollected(row);
+    showCollected(row, collected);
     storeCollectById(ids[row], collected);
 }
 
 void RecordInfo::resizeEvent(QResizeEvent* event) {
     const int w = geometry().width();
     const int widths[] = {6 * w / 40, 7 * w / 40, w / 10, w / 10, w / 10, w / 10, w / 10, w / 20, w / 10};
-    for (int c = 0; c < 9; ++c)
+    for (int c = 0; c < ColumnCount; ++c)
         setColumnWidth(c, widths[c]);
     QTableWidget::resizeEvent(event);
 }

@@ -17,6 +17,13 @@ void logAttempt(FixtureBank& bank, int qId, const QString& date, const QString& 
 QString cell(const QTableWidget& table, int row, int column) {
     return table.item(row, column) ? table.item(row, column)->text() : QString();
 }
+
+// The student's click on a cell, as the view receives it.
+void click(QTableWidget* table, int row, int column) {
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+}
 } // namespace
 
 class TestRecordInfo : public QObject {
@@ -65,11 +72,15 @@ private slots:
         QCOMPARE(cell(table, 1, 5), QStringLiteral("True"));
         // An accepted answer of the list is right, whatever the question's latest answer.
         QCOMPARE(cell(table, 2, 5), QStringLiteral("True"));
-        QVERIFY(!table.cellWidget(0, 7));
-        QVERIFY(table.cellWidget(1, 7));
-        auto* toggle = qobject_cast<QPushButton*>(table.cellWidget(1, 8));
-        QVERIFY(toggle->isChecked());
-        QCOMPARE(toggle->text(), QStringLiteral("移出错题本"));
+        QVERIFY(!table.item(0, RecordInfo::Note));
+        QVERIFY(!table.item(1, RecordInfo::Note)->icon().isNull());
+        QCOMPARE(cell(table, 1, RecordInfo::Read), QStringLiteral("查看解析"));
+        QVERIFY(table.isCollected(1));
+        QCOMPARE(cell(table, 1, RecordInfo::Action), QStringLiteral("移出错题本"));
+        QCOMPARE(cell(table, 0, RecordInfo::Action), QStringLiteral("加入错题本"));
+        // No widget per cell, one height for every row.
+        QVERIFY(table.findChildren<QPushButton*>().isEmpty());
+        QCOMPARE(table.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 
         table.initData(0);
         QCOMPARE(table.rowCount(), 1);
@@ -82,6 +93,7 @@ private slots:
         const int q = addPractice(rows, 1200, QStringLiteral("M1"), QStringLiteral("A"), QString());
         logAttempt(rows, q, QStringLiteral("2026-03-01 09:00:00"), QStringLiteral("A"));
         logAttempt(rows, q, QStringLiteral("2026-03-02 09:00:00"), QStringLiteral("B"));
+        rows.exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = 'n' WHERE q_id = ?"), {q});
         QuestionTypeView page;
         page.resize(1200, 800);
         page.show();
@@ -94,20 +106,24 @@ private slots:
         });
         connect(&page, &QuestionTypeView::changeIndex,
                 [&](int index) { requests << QString::number(index); });
-        qobject_cast<QPushButton*>(table->cellWidget(1, 6))->click();
+        click(table, 1, RecordInfo::Read);
         QCOMPARE(requests, QStringList({QStringLiteral("review %1 1 2 2").arg(q), "6"}));
+        click(table, 0, RecordInfo::Note);
+        click(table, 0, RecordInfo::Result); // not a button
+        QCOMPARE(requests, QStringList({QStringLiteral("review %1 1 2 2").arg(q), "6",
+                                        QStringLiteral("review %1 0 2 2").arg(q), "6"}));
 
-        auto* toggle = qobject_cast<QPushButton*>(table->cellWidget(0, 8));
-        toggle->click();
+        click(table, 0, RecordInfo::Action);
         QCOMPARE(
             rows.value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_id = ?"), {q}).toInt(),
             1);
-        QCOMPARE(toggle->text(), QStringLiteral("移出错题本"));
-        QVERIFY(!qobject_cast<QPushButton*>(table->cellWidget(1, 8))->isChecked());
-        toggle->click();
+        QCOMPARE(cell(*table, 0, RecordInfo::Action), QStringLiteral("移出错题本"));
+        QVERIFY(!table->isCollected(1));
+        click(table, 0, RecordInfo::Action);
         QCOMPARE(
             rows.value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_id = ?"), {q}).toInt(),
             0);
+        QCOMPARE(cell(*table, 0, RecordInfo::Action), QStringLiteral("加入错题本"));
     }
 
     void listsAtMostTheNewest2500() {
