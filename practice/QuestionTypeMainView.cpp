@@ -1,12 +1,12 @@
 #include "QuestionTypeMainView.h"
 
 #include "MathTypeView.h"
+#include "PracticeStore.h"
 #include "ReportFrame.h"
 #include "ui_QuestionTypeMainView.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QSqlQuery>
 #include <QStackedWidget>
 
 QuestionTypeMainView::QuestionTypeMainView(QWidget* parent)
@@ -37,14 +37,8 @@ void QuestionTypeMainView::setNextIndex() {
     if (++nextCount > 1)
         return;
     // The group practice marks its group done; only the five group columns exist.
-    if (groupNo >= 1 && groupNo <= 5) {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_%1=1 WHERE question_type_id = ?")
-                          .arg(groupNo));
-        query.addBindValue(questionTypeId);
-        query.exec();
-        query.finish();
-    }
+    if (groupNo >= 1 && groupNo <= PracticeStore::Groups)
+        PracticeStore::markGroupDone(questionTypeId, groupNo);
     emit setResultId(questionTypeId, groupNo);
     emit changeIndex(8);
 }

@@ -2,11 +2,10 @@
 
 #include "MessageBox.h"
 #include "PracticeLog.h"
+#include "PracticeStore.h"
 #include "QuizSession.h"
 #include "RecordInfo.h"
 #include "ui_QuestionTypeView.h"
-
-#include <QSqlQuery>
 
 using namespace PracticeSelection;
 
@@ -158,11 +157,7 @@ void QuestionTypeView::actionReset() {
                              QStringLiteral("是否确定重置做题记录？\n\n（注意：选择YES，Unanswered、Answered "
                                             "incorrectly的记录将会被清空）")))
         return;
-    QSqlQuery query;
-    query.exec(
-        QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_1 = 0, group_2 = 0, group_3 = 0, group_4 = 0, "
-                       "group_5 = 0"));
-    query.exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from >= 100"));
+    PracticeStore::resetProgress();
     set[SortEntry] = ui->value_sort->currentIndex();
     initValue(set[SortEntry], set[DifficultyEntry]);
 }

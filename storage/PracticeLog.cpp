@@ -1,34 +1,19 @@
 #include "PracticeLog.h"
 
-#include "Database.h"
+#include "StoreQuery.h"
 
 #include <QDebug>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace PracticeLog {
 
+using StoreQuery::run;
+
 namespace {
 
 QVariant nullable(const QString& text) {
     return text.isNull() ? QVariant(QVariant::String) : QVariant(text);
-}
-
-// Runs one statement; false with the bank's message in `error`.
-bool run(QSqlQuery& query, const QString& sql, const QVariantList& binds, QString& error) {
-    if (!query.prepare(sql)) {
-        error = query.lastError().text();
-        return false;
-    }
-    for (const QVariant& value : binds)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return true;
 }
 
 bool restore(QSqlQuery& query, const QVector<Attempt>& withdrawn, QString& error) {
@@ -46,45 +31,32 @@ bool restore(QSqlQuery& query, const QVector<Attempt>& withdrawn, QString& error
 }
 
 bool store(Attempt* attempt, const QVector<Attempt>& withdrawn) {
-    QSqlDatabase db = QSqlDatabase::database();
-    QString error;
-    const bool started = db.transaction();
-    QSqlQuery query;
-    bool ok = restore(query, withdrawn, error);
     qint64 row = attempt ? attempt->row : 0;
-    if (ok && attempt) {
+    const bool ok = StoreQuery::write([&](QSqlQuery& query, QString& error) {
+        if (!restore(query, withdrawn, error))
+            return false;
+        if (!attempt)
+            return true;
         const QString date = attempt->when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QString answer = attempt->answer.isNull() ? QStringLiteral("") : attempt->answer;
         if (row > 0) {
-            ok = run(query,
+            if (!run(query,
                      QStringLiteral("UPDATE TQB_RECORD_INFO SET q_date = ?, q_answer = ? WHERE rowid = ?"),
-                     {date, answer, row}, error);
+                     {date, answer, row}, error))
+                return false;
         } else {
-            ok = run(query, QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"),
-                     {QString::number(attempt->qId), date, answer}, error) &&
-                 run(query, QStringLiteral("SELECT last_insert_rowid()"), {}, error) && query.next();
-            if (ok)
-                row = query.value(0).toLongLong();
+            if (!run(query, QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"),
+                     {QString::number(attempt->qId), date, answer}, error) ||
+                !run(query, QStringLiteral("SELECT last_insert_rowid()"), {}, error) || !query.next())
+                return false;
+            row = query.value(0).toLongLong();
         }
-        ok = ok && run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
-                       {nullable(attempt->storedAnswer), attempt->qId}, error);
-    }
-    query.finish();
-    if (started) {
-        if (ok && !db.commit()) {
-            ok = false;
-            error = db.lastError().text();
-        }
-        if (!ok)
-            db.rollback();
-    }
-    if (!ok) {
-        Database::reportWriteFailure(error);
-        return false;
-    }
-    if (attempt)
+        return run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
+                   {nullable(attempt->storedAnswer), attempt->qId}, error);
+    });
+    if (ok && attempt)
         attempt->row = row;
-    return true;
+    return ok;
 }
 
 } // namespace
@@ -98,12 +70,9 @@ bool withdraw(const QVector<Attempt>& withdrawn) {
 }
 
 bool clear() {
-    QSqlQuery query;
-    QString error;
-    if (run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO"), {}, error))
-        return true;
-    Database::reportWriteFailure(error);
-    return false;
+    return StoreQuery::write([](QSqlQuery& query, QString& error) {
+        return run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO"), {}, error);
+    });
 }
 
 QVector<Entry> listPool(int pool, int limit) {

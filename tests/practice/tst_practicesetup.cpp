@@ -196,6 +196,26 @@ private slots:
         QCOMPARE(s.items("v_MC"), QStringList({"0", "1"}));
     }
 
+    // Reset happens whole or not at all, and a refusal is told to the student.
+    void aRefusedResetChangesNothing() {
+        ViewTestKit::OpenBank bank;
+        FixtureBank& rows = bank.rows();
+        addPractice(rows, 1200, QStringLiteral("M1"), QStringLiteral("A"), QStringLiteral("B"));
+        rows.exec(
+            QStringLiteral("INSERT INTO QUESTION_TYPE_INFO (question_type_id, question_type_name, group_1) "
+                           "VALUES (1, 'Text Completion', 1)"));
+        rows.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF q_y_ans ON TQB_QUESTION_INFO "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        SetupPage s;
+        Boxes boxes;
+        s.press("button_reset");
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY(boxes.shown.at(1).contains(QStringLiteral("refused")));
+        QCOMPARE(rows.value(QStringLiteral("SELECT group_1 FROM QUESTION_TYPE_INFO")).toInt(), 1);
+        QCOMPARE(rows.value(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO")).toString(),
+                 QStringLiteral("B"));
+    }
+
     void cleanEmptiesTheLogOfBothPools() {
         ViewTestKit::OpenBank bank;
         FixtureBank& rows = bank.rows();

@@ -200,6 +200,23 @@ private slots:
         QCOMPARE(run.stored(1).toString(), QStringLiteral("E"));
     }
 
+    // A save the bank refuses is told to the student once; the quiz goes on.
+    void aRefusedSaveIsToldOnce() {
+        QuizRun run(2);
+        run.bank.rows().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON TQB_RECORD_INFO "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        GreTest::Boxes boxes;
+        run.choose(1);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().contains(QStringLiteral("refused")));
+        run.press("button_next");
+        run.press("button_next");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(run.reports, QList<int>{2});
+        QCOMPARE(run.records[0].q_y_ans, QStringLiteral("B"));
+        QVERIFY(run.log().isEmpty());
+    }
+
     // Views are built when shown and dropped behind the student; a dropped view's
     // answer comes back with it, and the report and the log read the same as before.
     void viewsAreBuiltOnDemandAndKeepTheirAnswers() {
