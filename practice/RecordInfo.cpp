@@ -48,7 +48,7 @@ void RecordInfo::initHeader() {
     QHeaderView* rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     const int line = QFontMetrics(QFont(QStringLiteral("Times New Roman"), 16)).height();
-    rows->setDefaultSectionSize(qMax(rows->defaultSectionSize(), line + 8));
+    rows->setDefaultSectionSize(line + 4);
 }
 
 void RecordInfo::initData(int type) {
