@@ -14,8 +14,8 @@ UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::Update
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    m_manager = new QNetworkAccessManager(this);
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    manager = new QNetworkAccessManager(this);
+    manager->setProxy(QNetworkProxy::NoProxy);
     connect(ui->update, &QPushButton::clicked, this, &UpdateDialog::actionUpdate);
     connect(ui->notice, &QPushButton::clicked, this, &UpdateDialog::actionNotice);
     connect(ui->pass, &QPushButton::clicked, this, &UpdateDialog::actionPass);
@@ -25,8 +25,8 @@ UpdateDialog::~UpdateDialog() {
     disconnect(ui->update, nullptr, this, nullptr);
     disconnect(ui->notice, nullptr, this, nullptr);
     disconnect(ui->pass, nullptr, this, nullptr);
-    m_manager->disconnect(this);
-    delete m_manager;
+    manager->disconnect(this);
+    delete manager;
 }
 
 void UpdateDialog::checkUpdate(QString type) {
@@ -36,11 +36,11 @@ void UpdateDialog::checkUpdate(QString type) {
         deleteLater();
         return;
     }
-    connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    connect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(UpdateCheck::TimeoutMs);
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = manager->get(request);
     // A longer answer is not read to its end: it is refused as it comes.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > UpdateCheck::MaxAnswerBytes || total > UpdateCheck::MaxAnswerBytes)
@@ -49,7 +49,7 @@ void UpdateDialog::checkUpdate(QString type) {
 }
 
 void UpdateDialog::giveUp() {
-    disconnect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    disconnect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     deleteLater();
 }
 
@@ -70,7 +70,7 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
         break;
     }
     fill(announcement, stored.current);
-    if (UpdateCheck::shouldOffer(m_version, stored.current, stored.skipped))
+    if (UpdateCheck::shouldOffer(version, stored.current, stored.skipped))
         show();
     else
         deleteLater();
@@ -89,12 +89,12 @@ void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QSt
                           QStringLiteral(",是否立即下载，体验最新功能？"));
     ui->description->setText(
         UpdateCheck::shownText(announcement.description, UpdateCheck::MaxShownDescription));
-    m_url = announcement.url;
-    m_version = announcement.version;
+    offeredUrl = announcement.url;
+    version = announcement.version;
 }
 
 void UpdateDialog::actionUpdate() {
-    const QUrl url = UpdateCheck::downloadUrl(m_url);
+    const QUrl url = UpdateCheck::downloadUrl(offeredUrl);
     if (url.isValid())
         QDesktopServices::openUrl(url);
     close();
@@ -106,6 +106,6 @@ void UpdateDialog::actionNotice() {
 
 void UpdateDialog::actionPass() {
     // A failed write is not reported: the version is simply offered again next time.
-    UpdateCheck::skipVersion(m_version);
+    UpdateCheck::skipVersion(version);
     close();
 }

@@ -1,127 +1,185 @@
-// Start-up: process start to the first painted frame of the main window, on a first start
-// (the bank is copied) and a later one, with the peak memory of the started process, and the
-// driver's open() alone. Each start is a fresh child process of this program.
-#include "AppConfig.h"
+// Start-up, peak memory and closing at full data, each in fresh child processes on a
+// private data folder, side by side with an empty main window started and closed the
+// same way. Usage: bench_startup [--repeat N]
 #include "AppSetup.h"
-#include "Common.h"
+#include "BenchBank.h"
 #include "Database.h"
+#include "FrameTimer.h"
 #include "MainMenu.h"
+#include "PageDrive.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
 
-class FirstPaint : public QObject {
+double monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Reports the peak memory once the first frame of the window has been drawn.
+class FirstFrame : public QObject {
 public:
+    explicit FirstFrame(std::function<void()> then) : m_then(std::move(then)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            // Report once the frame has been drawn, then leave.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("shown %ld\n", usage.ru_maxrss);
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                m_then();
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::function<void()> m_then;
     bool m_seen = false;
 };
 
-int child(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    AppSetup::registerDriver();
-    AppSetup::installFonts();
-    MainMenu window;
-    FirstPaint watch;
-    window.installEventFilter(&watch);
-    window.showMaximized();
-    return app.exec();
+// The pages a student at full data has opened before closing: the notebook, the answer
+// log and a quiz of 800 questions.
+void openEverything(MainMenu& window) {
+    using namespace PageDrive;
+    window.setCurrentIndex(Start);
+    openNotebook(window);
+    FrameTimer::settle();
+    window.setCurrentIndex(Start);
+    openPracticeSetUp(window);
+    FrameTimer::settle();
+    chooseQuiz(window, BenchBank::QuizQuestions);
+    startQuiz(window);
+    FrameTimer::settle(200);
 }
 
-struct Start {
-    double ms = -1;
+void closeNow(QMainWindow& window) {
+    std::printf("closing %.3f\n", monotonicMs());
+    std::fflush(stdout);
+    window.close();
+}
+
+int child(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    AppSetup::setApplicationNames();
+    const bool program = qstrcmp(argv[2], "program") == 0;
+    const bool closing = argc > 3 && qstrcmp(argv[3], "close") == 0;
+    std::unique_ptr<QMainWindow> window;
+    std::function<void()> then = [] { QCoreApplication::exit(0); };
+    if (program) {
+        AppSetup::registerDriver();
+        AppSetup::installFonts();
+        window = std::make_unique<MainMenu>();
+        if (closing)
+            then = [&window] {
+                openEverything(static_cast<MainMenu&>(*window));
+                closeNow(*window);
+            };
+    } else {
+        window = std::make_unique<QMainWindow>();
+        if (closing)
+            then = [&window] { closeNow(*window); };
+    }
+    FirstFrame watch(then);
+    window->installEventFilter(&watch);
+    window->showMaximized();
+    const int code = app.exec();
+    window.reset();
+    return code;
+}
+
+struct Run {
+    double startMs = -1;
     double peakMiB = -1;
+    double closeMs = -1;
 };
 
-Start startOnce(const QString& self, const QString& dataHome) {
+Run runChild(const QString& self, const QString& dataHome, const QString& kind, bool close) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-               env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
     process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args = {QStringLiteral("--child"), kind};
+    if (close)
+        args << QStringLiteral("close");
     QElapsedTimer timer;
     timer.start();
-    process.start(self, {QStringLiteral("--child")});
-    Start result;
-    while (process.waitForReadyRead(30000)) {
-        const QByteArray line = process.readLine().trimmed();
-        if (line.startsWith("shown ")) {
-            result.ms = double(timer.nsecsElapsed()) / 1e6;
-            result.peakMiB = line.mid(6).toDouble() / 1024.0;
+    process.start(self, args);
+    Run run;
+    double closingAt = -1;
+    while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
+        if (!process.canReadLine() && !process.waitForReadyRead(120000))
             break;
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("shown ")) {
+                run.startMs = double(timer.nsecsElapsed()) / 1e6;
+                run.peakMiB = line.mid(6).toDouble() / 1024.0;
+            } else if (line.startsWith("closing ")) {
+                closingAt = line.mid(8).toDouble();
+            }
         }
+        if (!close && run.startMs >= 0)
+            break;
+        if (close && closingAt >= 0)
+            break;
     }
-    process.waitForFinished(10000);
-    return result;
+    process.waitForFinished(120000);
+    if (close && closingAt >= 0)
+        run.closeMs = monotonicMs() - closingAt;
+    return run;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
 
-    QCoreApplication app(argc, argv);
-    const QString self = QCoreApplication::applicationFilePath();
-    constexpr int laterStarts = 10;
-
     QTemporaryDir home;
-    const Start first = startOnce(self, home.path());
-    std::printf("%-40s %10.1f ms  peak %6.1f MiB\n", "first start to first frame", first.ms, first.peakMiB);
-
-    double total = 0, peak = 0;
-    for (int i = 0; i < laterStarts; ++i) {
-        const Start later = startOnce(self, home.path());
-        total += later.ms;
-        peak = qMax(peak, later.peakMiB);
-    }
-    std::printf("%-40s %10.1f ms  peak %6.1f MiB  (mean of %d)\n", "later start to first frame",
-                total / laterStarts, peak, laterStarts);
-
-    // The driver alone, on the copy the starts above made.
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    BenchBank::useDataHome(home.path());
+    QApplication app(argc, argv);
+    AppSetup::setApplicationNames();
     AppSetup::registerDriver();
-    const QString path = Database::prepareBankCopy();
-    constexpr int opens = 20;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < opens; ++i) {
-        const QString name = QStringLiteral("bench%1").arg(i);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME), name);
-            db.setDatabaseName(path);
-            db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
-            if (!db.open())
-                std::printf("open failed: %s\n", qPrintable(db.lastError().text()));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+    if (!BenchBank::fill())
+        return 1;
+    Database::release();
+    const QString self = QCoreApplication::applicationFilePath();
+    const int repeats = FrameTimer::repeats(argc, argv, 9);
+
+    // The first start after the copy was made is not a later start.
+    runChild(self, home.path(), QStringLiteral("program"), false);
+    QVector<double> start, startRef, peak, peakRef;
+    for (int i = 0; i < repeats; ++i) {
+        const Run empty = runChild(self, home.path(), QStringLiteral("empty"), false);
+        const Run program = runChild(self, home.path(), QStringLiteral("program"), false);
+        startRef << empty.startMs;
+        peakRef << empty.peakMiB;
+        start << program.startMs;
+        peak << program.peakMiB;
     }
-    std::printf("%-40s %10.3f ms\n", "driver open() of the bank", double(timer.nsecsElapsed()) / 1e6 / opens);
+    std::printf("measure | median ms | reference median ms | ratio\n");
+    FrameTimer::printLine(QStringLiteral("start-up later"), start, startRef);
+    FrameTimer::printLine(QStringLiteral("peak memory MiB"), peak, peakRef);
+
+    QVector<double> close, closeRef;
+    for (int i = 0; i < std::min(repeats, 3); ++i) {
+        closeRef << runChild(self, home.path(), QStringLiteral("empty"), true).closeMs;
+        close << runChild(self, home.path(), QStringLiteral("program"), true).closeMs;
+    }
+    FrameTimer::printLine(QStringLiteral("close at full data"), close, closeRef);
     return 0;
 }

@@ -1,0 +1,123 @@
+// The pages at full data: each action timed from the click to the end of the first frame
+// drawn after it, side by side with the reference: the same window switching from an
+// empty page to another. Usage: bench_pages [--repeat N]
+#include "AppSetup.h"
+#include "BenchBank.h"
+#include "Database.h"
+#include "FrameTimer.h"
+#include "MainMenu.h"
+#include "PageDrive.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+using namespace PageDrive;
+
+namespace {
+
+struct Bench {
+    MainMenu& window;
+    int blank; // two empty pages in a row
+    int repeats;
+
+    double timed(const std::function<void()>& action) {
+        const double ms = FrameTimer::toFrame(&window, action);
+        FrameTimer::settle();
+        return ms;
+    }
+    // One empty page shown after another, then back to `from`.
+    double reference(int from) {
+        window.setCurrentIndex(blank);
+        FrameTimer::settle();
+        const double ms = timed([this] { window.setCurrentIndex(blank + 1); });
+        window.setCurrentIndex(from);
+        FrameTimer::settle();
+        return ms;
+    }
+    // The reference from `from`, then `before` sets the scene untimed and `action` is timed.
+    void measure(const char* name, int from, const std::function<void()>& before,
+                 const std::function<void()>& action) {
+        QVector<double> samples, references;
+        for (int i = 0; i < repeats; ++i) {
+            references << reference(from);
+            before();
+            FrameTimer::settle();
+            samples << timed(action);
+        }
+        FrameTimer::printLine(QString::fromLatin1(name), samples, references);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir home;
+    BenchBank::useDataHome(home.path());
+    QApplication app(argc, argv);
+    AppSetup::setApplicationNames();
+    AppSetup::registerDriver();
+    AppSetup::installFonts();
+    if (!BenchBank::fill())
+        return 1;
+    Database::release();
+
+    MainMenu window;
+    window.showMaximized();
+    FrameTimer::settle(500);
+    const int blank = addBlankPage(window);
+    addBlankPage(window);
+    Bench bench{window, blank, FrameTimer::repeats(argc, argv, 7)};
+    const int slow = std::max(1, std::min(bench.repeats, 3));
+    std::printf("measure | median ms | reference median ms | ratio\n");
+
+    auto home_ = [&] { window.setCurrentIndex(Start); };
+    bench.measure("notebook 4000", Start, home_, [&] { openNotebook(window); });
+    bench.measure("practice set-up 2500", Start, home_, [&] { openPracticeSetUp(window); });
+
+    const int test = firstMockTest();
+    auto toList = [&] { window.setCurrentIndex(MockList); };
+    bench.measure(
+        "mock test start", MockList,
+        [&] {
+            toList();
+            storeMockNotStarted(test);
+        },
+        [&] { openMockTest(window, test); });
+    bench.measure(
+        "mock test resume", MockList,
+        [&] {
+            toList();
+            storeMockInSection(test);
+        },
+        [&] { openMockTest(window, test); });
+    toList();
+    storeMockNotStarted(test);
+
+    int chosen = 0;
+    Bench quizBench{window, bench.blank, slow};
+    quizBench.measure(
+        "quiz start 800", PracticeSetUp,
+        [&] {
+            window.setCurrentIndex(PracticeSetUp);
+            chosen = chooseQuiz(window, BenchBank::QuizQuestions);
+        },
+        [&] { startQuiz(window); });
+    if (chosen != BenchBank::QuizQuestions)
+        std::printf("(the quiz held %d questions)\n", chosen);
+    bench.measure(
+        "quiz next 800", Quiz, [] {}, [&] { nextQuestion(window); });
+
+    QVector<int> ids = finishQuiz(window);
+    openReview(window, ids);
+    bench.measure(
+        "review return 800", SingleReview,
+        [&] {
+            if (window.pageStack()->currentIndex() != SingleReview)
+                openReview(window, ids);
+        },
+        [&] { returnFromReview(window); });
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "PageDrive.h"
+
+#include "Common.h"
+#include "FrameTimer.h"
+#include "MainMenu.h"
+#include "MockTestLayout.h"
+#include "MockTestStore.h"
+#include "QuestionTypeMainView.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMetaObject>
+#include <QStackedWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace PageDrive {
+
+namespace {
+
+[[noreturn]] void missing(const char* what, int index) {
+    std::fprintf(stderr, "bench: page %d has no %s\n", index, what);
+    std::exit(3);
+}
+
+QComboBox* combo(MainMenu& window, const char* name) {
+    auto* box = page(window, PracticeSetUp)->findChild<QComboBox*>(QLatin1String(name));
+    if (!box)
+        missing(name, PracticeSetUp);
+    return box;
+}
+
+} // namespace
+
+QWidget* page(MainMenu& window, int index) {
+    return window.pageStack()->widget(index);
+}
+
+void click(MainMenu& window, int index, const char* name) {
+    for (QAbstractButton* button : page(window, index)->findChildren<QAbstractButton*>(QLatin1String(name))) {
+        if (button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    missing(name, index);
+}
+
+int addBlankPage(MainMenu& window) {
+    return window.pageStack()->addWidget(new QWidget);
+}
+
+void openNotebook(MainMenu& window) {
+    click(window, Start, "button_review_questions");
+}
+
+void openPracticeSetUp(MainMenu& window) {
+    click(window, Start, "button_question_type");
+}
+
+int firstMockTest() {
+    const QVector<MockTestStore::TestRow> tests = MockTestStore::loadAll();
+    return tests.isEmpty() ? 0 : tests.first().id;
+}
+
+void storeMockNotStarted(int testId) {
+    MockTestStore::redo(testId);
+    MockTestStore::setMode(testId, 0);
+}
+
+void storeMockInSection(int testId) {
+    storeMockNotStarted(testId);
+    for (int index = 0; index < MockTestLayout::PageCount; ++index) {
+        if (MockTestLayout::page(index).kind == MockTestLayout::PageKind::Verbal) {
+            MockTestStore::enterPage(testId, index);
+            MockTestStore::saveSection(testId, 0, QString(), 5, 120);
+            return;
+        }
+    }
+}
+
+void openMockTest(MainMenu& window, int testId) {
+    if (!QMetaObject::invokeMethod(page(window, MockList), "goToTestById", Q_ARG(int, testId)))
+        missing("goToTestById", MockList);
+}
+
+int chooseQuiz(MainMenu& window, int total) {
+    combo(window, "value_sort")->setCurrentIndex(0);
+    int chosen = 0;
+    for (const char* name : {"v_MA", "v_MC", "v_NE", "v_QC", "v_TC", "v_SE"}) {
+        QComboBox* box = combo(window, name);
+        const int wanted = std::min(box->count() - 1, total - chosen);
+        box->setCurrentIndex(std::max(0, wanted));
+        chosen += std::max(0, wanted);
+    }
+    return chosen;
+}
+
+void startQuiz(MainMenu& window) {
+    click(window, PracticeSetUp, "button_start");
+}
+
+void nextQuestion(MainMenu& window) {
+    click(window, Quiz, "button_next");
+}
+
+QVector<int> finishQuiz(MainMenu& window) {
+    QVector<int> ids;
+    auto* quiz = qobject_cast<QuestionTypeMainView*>(page(window, Quiz));
+    if (!quiz)
+        missing("quiz frame", Quiz);
+    // The report's rows come with the signal.
+    const QMetaObject::Connection rows =
+        QObject::connect(quiz, &QuestionTypeMainView::setResultSet, [&ids](int total, Question* q) {
+            ids.clear();
+            for (int i = 0; i < total; ++i)
+                ids << q[i].q_id;
+        });
+    for (int guard = 0; guard < 5000 && window.pageStack()->currentIndex() == Quiz; ++guard) {
+        nextQuestion(window);
+        FrameTimer::settle(0);
+    }
+    QObject::disconnect(rows);
+    return ids;
+}
+
+void openReview(MainMenu& window, QVector<int>& ids) {
+    QObject* report = page(window, QuizReport);
+    if (!QMetaObject::invokeMethod(report, "reviewBySetAndIndex", Q_ARG(int*, ids.data()), Q_ARG(int, 0),
+                                   Q_ARG(int, ids.size()), Q_ARG(int, QuizReport)) ||
+        !QMetaObject::invokeMethod(report, "changeIndex", Q_ARG(int, SingleReview)))
+        missing("reviewBySetAndIndex / changeIndex signals", QuizReport);
+}
+
+void returnFromReview(MainMenu& window) {
+    click(window, SingleReview, "button_home");
+}
+
+} // namespace PageDrive
