@@ -153,7 +153,11 @@ private slots:
         window.resize(size);
         QTRY_COMPARE(s.page.size(), size);
         RecordInfo* table = s.page.recordTable();
-        QTRY_VERIFY(table->viewport()->height() >= logRows * table->verticalHeader()->defaultSectionSize());
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY2(
+            table->viewport()->height() >= logRows * rowHeight,
+            qPrintable(
+                QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height()).arg(rowHeight)));
     }
 
     // The note names as many mock tests as the bank holds.
@@ -309,18 +313,18 @@ private slots:
             rows.exec(QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?, '2026-01-01 10:00:00', 'B')"),
                       {id});
         SetupPage s;
-        QCOMPARE(s.page.recordTable()->rowCount(), 1);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 1);
         {
             Boxes boxes(QMessageBox::No);
             s.press("button_clean");
         }
-        QCOMPARE(s.page.recordTable()->rowCount(), 1);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 1);
         {
             Boxes boxes;
             s.press("button_clean");
             QCOMPARE(boxes.shown.size(), 1);
         }
-        QCOMPARE(s.page.recordTable()->rowCount(), 0);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 0);
         QCOMPARE(rows.value(QStringLiteral("SELECT count(*) FROM TQB_RECORD_INFO")).toInt(), 0);
     }
 };

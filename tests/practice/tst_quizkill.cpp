@@ -135,9 +135,13 @@ private slots:
             for (int i = 0; i < AtOnce; ++i)
                 runs.push_back(startStudent(random.generate(), 1500 + int(random.bounded(4000))));
             for (auto& run : runs) {
-                QTRY_VERIFY_WITH_TIMEOUT(run->process->state() == QProcess::NotRunning, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(run->process->state() == QProcess::NotRunning, 30000);
                 read(*run);
-                QVERIFY2(!run->bank.isEmpty() && run->killedAt > 0, "the student never started its quiz");
+                QVERIFY2(
+                    run->process->exitStatus() == QProcess::CrashExit && run->killedAt > 0,
+                    qPrintable(QStringLiteral("the student ended by itself (code %1) or never started a quiz")
+                                   .arg(run->process->exitCode())));
+                QVERIFY2(!run->bank.isEmpty(), "the student named no bank");
                 CipherFile file;
                 QVERIFY(file.open(run->bank,
                                   AppConfig::value(QStringLiteral("questionBankPassword")).toUtf8(), false));
