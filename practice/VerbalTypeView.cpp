@@ -1,6 +1,7 @@
 #include "VerbalTypeView.h"
 
 #include "BaseView.h"
+#include "Database.h"
 #include "QuestionPages.h"
 #include "QuestionStack.h"
 #include "QuestionStore.h"
@@ -78,7 +79,8 @@ void VerbalTypeView::saveCurrentAnswer() {
         return;
     Question& q = questions[currentIndex];
     q.q_y_ans = answer;
-    QuestionStore::saveAnswer(q.q_from, q.q_no, answer);
+    if (!QuestionStore::saveAnswer(q.q_from, q.q_no, answer))
+        Database::reportWriteFailure(QStringLiteral("the answer to question %1 was not stored").arg(q.q_no));
 }
 
 void VerbalTypeView::actionNext() {
