@@ -48,6 +48,7 @@ namespace {
 
 // Every quiz starts unanswered, whatever the bank holds.
 void append(Quiz& quiz, Question q) {
+    quiz.storedAnswers.append(q.q_y_ans);
     q.q_y_ans.clear();
     q.passageHeading.clear();
     quiz.questions.append(q);

@@ -25,6 +25,8 @@ QString passageHeading(int first, int last);
 
 struct Quiz {
     QVector<Question> questions;
+    // q_y_ans of each question as the bank held it (the records start unanswered).
+    QVector<QString> storedAnswers;
     // Rows available per plain section, in selection order (RC and DI unused).
     int sectionCount[PracticeSelection::TypeCount] = {};
     PracticeSelection::Conditions conditions;

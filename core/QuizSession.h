@@ -1,18 +1,28 @@
 #pragma once
 
 #include "Common.h"
+#include "PracticeLog.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
 // A running practice quiz without its widgets: which question is shown, the clock,
 // and what each way of leaving a question writes to the practice log.
+//
+// An answer is also stored while the question is shown (saveDraft): it becomes the
+// question's pending attempt, one log row that the move leaving the question then
+// completes, so a kill loses at most the last draft's work and a finished quiz leaves
+// one row per question left, as without drafts. The end of a quiz withdraws the
+// pending attempts of questions that were left only by Back, which log nothing.
 class QuizSession {
 public:
     enum class Move { Shown, Ended, Ignored };
 
-    void start(const QVector<Question>& questions, int limitMinutes);
+    // `storedAnswers`: q_y_ans of each question in the bank when the quiz was drawn.
+    void start(const QVector<Question>& questions, int limitMinutes,
+               const QVector<QString>& storedAnswers = {});
 
     int count() const { return m_questions.size(); }
     int currentIndex() const { return m_current; }
@@ -25,10 +35,13 @@ public:
     const Question& record(int index) const { return m_questions.at(index); }
     const QVector<Question>& questions() const { return m_questions; }
 
+    // Stores the shown answer as the shown question's pending attempt, unless it is
+    // what was last stored for it. False when the bank refused it.
+    bool saveDraft(const QString& answer, const QDateTime& when = QDateTime::currentDateTime());
     // Logs the answer of the question being left and moves on; Ended after the last.
     Move next(const QString& answer);
-    // Logs nothing.
-    Move back();
+    // Logs nothing; the shown answer is kept as a draft.
+    Move back(const QString& answer = QString());
     // One tick of the clock; true when the time is up (one second after 0:00).
     bool tick(bool counting);
     // The end of the time logs the question shown.
@@ -41,12 +54,21 @@ public:
     // "00:mm:ss" remaining, minutes not wrapped into hours.
     QString remainingText() const;
 
-    // One attempt in TQB_RECORD_INFO; a non-empty answer also becomes the record's
-    // and the bank's q_y_ans.
+    // Logs one attempt at the shown question; a non-empty answer also becomes the
+    // record's and the bank's q_y_ans.
     void saveAnswer(const QString& answer, const QDateTime& when = QDateTime::currentDateTime());
 
 private:
+    bool store(const QString& answer, const QDateTime& when, bool complete, bool ending);
+
     QVector<Question> m_questions;
+    // Per question: its pending attempt (row 0 when none), the q_y_ans it had before
+    // that attempt, and the answer last stored for it.
+    QVector<PracticeLog::Attempt> m_pending;
+    QVector<QString> m_before;
+    QVector<QString> m_lastStored;
+    // q_y_ans of each question as the bank holds it now.
+    QHash<int, QString> m_bankAnswers;
     int m_current = 0;
     int m_limitMinutes = 0;
     int m_elapsed = 0;

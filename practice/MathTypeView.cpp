@@ -5,10 +5,10 @@
 #include "MessageForEnd.h"
 #include "QuestionCategory.h"
 #include "QuestionPages.h"
+#include "QuestionStack.h"
 #include "QuestionTools.h"
 #include "ui_MathTypeView.h"
 
-#include <QStackedWidget>
 #include <QTimer>
 
 MathTypeView::MathTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::MathTypeView) {
@@ -24,6 +24,15 @@ MathTypeView::MathTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::Mat
     connect(ui->button_back, &QPushButton::clicked, this, &MathTypeView::actionBack);
     connect(ui->button_calculator, &QPushButton::clicked, this, &MathTypeView::actionCalculator);
     connect(ui->button_summit, &QPushButton::clicked, this, &MathTypeView::actionSummit);
+
+    // In its place before any view is built, so a view is styled once, when first shown.
+    contentStack = new QuestionStack(QuestionPages::quizView, this);
+    ui->verticalLayout->addWidget(contentStack);
+    draftTimer = new QTimer(this);
+    draftTimer->setSingleShot(true);
+    draftTimer->setInterval(DraftDelayMs);
+    connect(draftTimer, &QTimer::timeout, this, &MathTypeView::saveDraft);
+    connect(contentStack, &QuestionStack::answerChanged, draftTimer, QOverload<>::of(&QTimer::start));
 }
 
 MathTypeView::~MathTypeView() = default;
@@ -34,7 +43,7 @@ void MathTypeView::loadSet(int* set, int type) {
 
 void MathTypeView::loadQuiz(int* set, int type, QuizGenerator::Walk walk) {
     const QuizGenerator::Quiz quiz = QuizGenerator::draw(set, type, walk);
-    session.start(quiz.questions, quiz.limitMinutes);
+    session.start(quiz.questions, quiz.limitMinutes, quiz.storedAnswers);
     if (session.hasLimit()) {
         connect(ui->button_hide_time, &QPushButton::clicked, this, &MathTypeView::actionHideTimer,
                 Qt::UniqueConnection);
@@ -50,8 +59,8 @@ void MathTypeView::loadQuiz(int* set, int type, QuizGenerator::Walk walk) {
 }
 
 void MathTypeView::initContent() {
-    contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, session.questions(),
-                                               views, QuestionPages::quizView);
+    draftTimer->stop();
+    contentStack->setQuestions(session.questions());
     ui->button_back->setEnabled(false);
     showQuestion();
 }
@@ -63,7 +72,7 @@ void MathTypeView::showQuestion() {
         return;
     updateSectionTitle(session.record(index));
     ui->button_help->setChecked(!session.record(index).q_note.isEmpty());
-    contentStack->setCurrentIndex(index);
+    contentStack->showQuestion(index);
 }
 
 void MathTypeView::updateSectionTitle(const Question& question) {
@@ -73,7 +82,9 @@ void MathTypeView::updateSectionTitle(const Question& question) {
 
 BaseView* MathTypeView::currentView() const {
     const int index = session.currentIndex();
-    return index >= 0 && index < views.size() ? views.at(index) : nullptr;
+    return index >= 0 && index < session.count() && contentStack->shownIndex() == index
+               ? contentStack->shownView()
+               : nullptr;
 }
 
 QString MathTypeView::shownAnswer() const {
@@ -81,16 +92,23 @@ QString MathTypeView::shownAnswer() const {
     return view ? view->getAnswer() : QString();
 }
 
+void MathTypeView::saveDraft() {
+    session.saveDraft(shownAnswer());
+}
+
 void MathTypeView::saveCurrentAnswer() {
+    draftTimer->stop();
     session.saveAnswer(shownAnswer());
 }
 
 void MathTypeView::storeProgress() {
+    draftTimer->stop();
     if (session.confirmExit(true, shownAnswer()))
         stopTimer();
 }
 
 void MathTypeView::actionNext() {
+    draftTimer->stop();
     const QuizSession::Move move = session.next(shownAnswer());
     if (move == QuizSession::Move::Ignored)
         return;
@@ -103,7 +121,8 @@ void MathTypeView::actionNext() {
 }
 
 void MathTypeView::actionBack() {
-    if (session.back() == QuizSession::Move::Ignored)
+    draftTimer->stop();
+    if (session.back(shownAnswer()) == QuizSession::Move::Ignored)
         return;
     ui->button_back->setEnabled(session.currentIndex() > 0);
     showQuestion();
@@ -143,6 +162,7 @@ void MathTypeView::updateTime() {
     // The clock pauses while the main window is minimised.
     if (session.tick(!window()->isMinimized())) {
         stopTimer();
+        draftTimer->stop();
         session.endByTime(shownAnswer());
         emit sendSetData(session.count(), session.records());
         emit nextIndex();
@@ -163,12 +183,12 @@ void MathTypeView::setTitle(QString title, QString section) {
 
 void MathTypeView::setCurrentIndex(int index) {
     // Serves a page of ten fixed questions; the quiz itself never calls it.
-    if (!contentStack || index < 0 || index >= views.size())
+    if (index < 0 || index >= contentStack->questionCount())
         return;
     if (index != 0)
         ui->button_back->setEnabled(true);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(index + 1));
-    contentStack->setCurrentIndex(index);
+    contentStack->showQuestion(index);
 }
 
 void MathTypeView::actionNote() {
@@ -202,6 +222,8 @@ void MathTypeView::actionExit() {
 }
 
 void MathTypeView::actionHome(bool ok) {
+    if (ok)
+        draftTimer->stop();
     if (!session.confirmExit(ok, shownAnswer()))
         return;
     stopTimer();

@@ -5,11 +5,10 @@
 #include "QuizGenerator.h"
 #include "QuizSession.h"
 
-#include <QVector>
 #include <memory>
 
 class BaseView;
-class QStackedWidget;
+class QuestionStack;
 class QTimer;
 
 namespace Ui {
@@ -21,6 +20,9 @@ class MathTypeView;
 class MathTypeView : public BaseSesson {
     Q_OBJECT
 public:
+    // How long after the last change of an answer it is stored.
+    static constexpr int DraftDelayMs = 1000;
+
     explicit MathTypeView(QWidget* parent = nullptr);
     ~MathTypeView() override;
 
@@ -33,6 +35,7 @@ public:
     void loadQuiz(int* set, int type, QuizGenerator::Walk walk);
 
     const QuizSession& quiz() const { return session; }
+    const QuestionStack* questionStack() const { return contentStack; }
     BaseView* currentView() const;
 
 signals:
@@ -64,10 +67,12 @@ private:
     void stopTimer();
     void finish();
     QString shownAnswer() const;
+    void saveDraft();
 
     std::unique_ptr<Ui::MathTypeView> ui;
-    QStackedWidget* contentStack = nullptr;
-    QVector<BaseView*> views;
+    QuestionStack* contentStack = nullptr;
     QTimer* timer = nullptr;
+    // Stores the shown answer about a second after the student changed it.
+    QTimer* draftTimer = nullptr;
     QuizSession session;
 };

@@ -3,29 +3,7 @@
 #include "BaseView.h"
 #include "ViewFactory.h"
 
-#include <QStackedWidget>
-#include <QVBoxLayout>
-
 namespace QuestionPages {
-
-QStackedWidget* rebuildStack(QWidget* page, QVBoxLayout* layout, QStackedWidget* stack,
-                             const QVector<Question>& records, QVector<BaseView*>& views,
-                             const ViewMaker& make) {
-    if (stack) {
-        layout->removeWidget(stack);
-        delete stack;
-    }
-    views.clear();
-    stack = new QStackedWidget(page);
-    for (const Question& record : records) {
-        BaseView* view = make(record, stack);
-        view->setQuestion(record);
-        views.append(view);
-        stack->addWidget(view);
-    }
-    layout->addWidget(stack);
-    return stack;
-}
 
 BaseView* quizView(const Question& question, QWidget* parent) {
     const QString& code = question.typeCode;

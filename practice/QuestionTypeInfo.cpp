@@ -1,13 +1,12 @@
 #include "QuestionTypeInfo.h"
 
+#include "PracticeStore.h"
 #include "TableButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSqlQuery>
-#include <QVariant>
 
 QuestionTypeInfo::QuestionTypeInfo(QWidget* parent) : QTableWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -28,14 +27,12 @@ void QuestionTypeInfo::initHeader() {
 void QuestionTypeInfo::initData() {
     clearContents();
     const QColor stripe(239, 244, 250);
-    // By name: the flag columns do not stand at the same place in every bank.
-    QSqlQuery query;
-    query.exec(QStringLiteral("SELECT question_type_name, group_1, group_2, group_3, group_4, group_5 "
-                              "FROM QUESTION_TYPE_INFO"));
+    const QVector<PracticeStore::GroupRow> stored = PracticeStore::groupRows();
     for (int r = 0; r < TypeRows; ++r) {
         setRowHeight(r, 60);
-        const bool found = query.next();
-        auto* name = new QTableWidgetItem(found ? query.value(0).toString() : QString());
+        // A missing row shows an empty name and every group done.
+        const PracticeStore::GroupRow row = r < stored.size() ? stored.at(r) : PracticeStore::GroupRow();
+        auto* name = new QTableWidgetItem(row.name);
         if (r % 2 == 0) {
             name->setBackground(stripe);
             auto* empty = new QTableWidgetItem;
@@ -45,23 +42,22 @@ void QuestionTypeInfo::initData() {
         setItem(r, 0, name);
 
         auto* cell = new QWidget;
-        auto* row = new QHBoxLayout(cell);
-        row->setSpacing(1);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto* buttons = new QHBoxLayout(cell);
+        buttons->setSpacing(1);
+        buttons->setContentsMargins(0, 0, 0, 0);
         for (int n = 1; n <= Groups; ++n) {
             // Only "0" is not done; a missing flag reads as done.
-            const bool done = !found || query.value(n).toString() != QLatin1String("0");
+            const bool done = row.flags[n - 1] != QLatin1String("0");
             auto* button = new QPushButton(done ? QStringLiteral(" 已完成 \n点击重做")
                                                 : QStringLiteral("Group %1").arg(n));
             button->setFlat(true);
             button->setIcon(QIcon(QStringLiteral(":/ui/ui/button_group.png")));
             button->setToolTip(QString::number(n));
             connect(button, &QPushButton::clicked, this, &QuestionTypeInfo::actionBegin);
-            row->addWidget(button);
+            buttons->addWidget(button);
         }
         setCellWidget(r, 1, cell);
     }
-    query.finish();
 }
 
 void QuestionTypeInfo::actionBegin() {

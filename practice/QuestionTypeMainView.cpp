@@ -1,53 +1,44 @@
 #include "QuestionTypeMainView.h"
 
 #include "MathTypeView.h"
+#include "PracticeStore.h"
 #include "ReportFrame.h"
 #include "ui_QuestionTypeMainView.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QSqlQuery>
 #include <QStackedWidget>
 
 QuestionTypeMainView::QuestionTypeMainView(QWidget* parent)
     : QWidget(parent), ui(new Ui::QuestionTypeMainView) {
     ui->setupUi(this);
+    quizStack = new QStackedWidget(this);
+    ui->verticalLayout->addWidget(quizStack);
 }
 
 QuestionTypeMainView::~QuestionTypeMainView() = default;
 
 void QuestionTypeMainView::setQuestionSet(int* set, int type) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     nextCount = 0;
-    if (quizStack) {
-        ui->verticalLayout->removeWidget(quizStack);
-        delete quizStack;
-        quizStack = nullptr;
-        quiz = nullptr;
-    }
-    quizStack = new QStackedWidget(this);
-    // Built while the stack is still this page's direct child: the quiz looks up the
-    // main window through its ancestors.
+    delete quiz;
+    // Built inside the stack that already sits in the page, so it is styled once.
     quiz = new MathTypeView(quizStack);
     quiz->loadSet(set, type);
     quizStack->addWidget(quiz);
-    quizStack->setCurrentIndex(0);
-    ui->verticalLayout->addWidget(quizStack);
+    quizStack->setCurrentWidget(quiz);
     connect(quiz, &MathTypeView::changeIndex, this, &QuestionTypeMainView::actionHome);
     connect(quiz, &MathTypeView::nextIndex, this, &QuestionTypeMainView::setNextIndex);
     connect(quiz, &MathTypeView::sendSetData, this, &QuestionTypeMainView::setResultSetData);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void QuestionTypeMainView::setNextIndex() {
     if (++nextCount > 1)
         return;
     // The group practice marks its group done; only the five group columns exist.
-    if (groupNo >= 1 && groupNo <= 5) {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_%1=1 WHERE question_type_id = ?")
-                          .arg(groupNo));
-        query.addBindValue(questionTypeId);
-        query.exec();
-        query.finish();
-    }
+    if (groupNo >= 1 && groupNo <= PracticeStore::Groups)
+        PracticeStore::markGroupDone(questionTypeId, groupNo);
     emit setResultId(questionTypeId, groupNo);
     emit changeIndex(8);
 }
@@ -61,8 +52,7 @@ void QuestionTypeMainView::setResultSetData(int total, Question* q) {
 }
 
 void QuestionTypeMainView::setCurrentIndex(int index) {
-    if (quizStack)
-        quizStack->setCurrentIndex(index);
+    quizStack->setCurrentIndex(index);
 }
 
 void QuestionTypeMainView::setQuestionTypeId(int from, int group) {

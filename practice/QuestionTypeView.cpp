@@ -1,21 +1,29 @@
 #include "QuestionTypeView.h"
 
 #include "MessageBox.h"
+#include "MockTestStore.h"
 #include "PracticeLog.h"
+#include "PracticeStore.h"
 #include "QuizSession.h"
 #include "RecordInfo.h"
 #include "ui_QuestionTypeView.h"
 
-#include <QSqlQuery>
+#include <QGridLayout>
 
 using namespace PracticeSelection;
 
 namespace {
+// A count as the note writes it: "四" for 4; larger numbers in digits.
+QString countText(int n) {
+    static const char* const numerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    return n >= 0 && n <= 10 ? QString::fromUtf8(numerals[n]) : QString::number(n);
+}
+
 const char* const TypeNames[TypeCount] = {"Quant-Multiple Answer",        "Quant-Multiple Choice",
                                           "Quant-Numeric Entry",          "Quant-Quantitative Comparison",
                                           "Verbal-Reading Comprehension", "Verbal-Text Completion",
                                           "Verbal-Sentence Equivalence",  "Quant-Data Interpretation"};
-}
+} // namespace
 
 QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent), ui(new Ui::QuestionTypeView) {
     ui->setupUi(this);
@@ -29,6 +37,7 @@ QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent), ui(new Ui
     for (int index = 1; index <= 10; ++index)
         ui->value_time->addItem(QStringLiteral("%1 minutes").arg(timeLimitMinutes(index)));
     ui->value_sort->setCurrentIndex(Unanswered);
+
     initValue(Unanswered, 0);
 
     table = new RecordInfo(this);
@@ -89,7 +98,15 @@ void QuestionTypeView::reflash() {
 
 void QuestionTypeView::sortChanged(int sort) {
     set[SortEntry] = sort;
+    // The numbers entered stay, as far as the new filter still offers them.
+    int chosen[TypeCount];
+    for (int type = 0; type < TypeCount; ++type)
+        chosen[type] = numberList(type)->currentIndex();
     initValue(sort, set[DifficultyEntry]);
+    for (int type = 0; type < TypeCount; ++type) {
+        QComboBox* list = numberList(type);
+        list->setCurrentIndex(qBound(0, chosen[type], list->count() - 1));
+    }
 }
 
 void QuestionTypeView::difficultyChanged(int difficulty) {
@@ -123,16 +140,18 @@ void QuestionTypeView::goToTestBySet() {
 void QuestionTypeView::selectPool(int newPool, bool checked) {
     pool = newPool;
     if (checked) {
-        const QString prefix = newPool == 0 ? QStringLiteral("Magoosh ") : QStringLiteral("机经预测 ");
+        const QString prefix = newPool == 0 ? QStringLiteral("Corvel ") : QStringLiteral("机经预测 ");
         for (int type = 0; type < TypeCount; ++type)
             typeLabel(type)->setText(prefix + QLatin1String(TypeNames[type]));
         if (newPool == 0) {
             ui->label_6->setText(QStringLiteral(
-                "分题型练习部分收录了Magoosh GRE全部题目。学生可选择Question Pool，Question "
+                "分题型练习部分收录了Corvel GRE全部题目。学生可选择Question Pool，Question "
                 "Number，Difficulty 和 "
                 "Time Limit生成Quiz，每个Quiz做完会出现一个Review Report，可查看解析，加入错题本。"));
+            // The number of mock tests is the bank's, not a fixed "four".
             ui->label_7->setText(
-                QStringLiteral("注：Take a Mock Test 中的四套magoosh套题的题目均来自以下的题库"));
+                QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目均来自以下的题库")
+                    .arg(countText(MockTestStore::loadAll().size())));
         } else {
             ui->label_6->setText(QStringLiteral(
                 "分题型练习部分收录了GRE机经最新完整题库全部题目。学生可选择Question Pool，Question Number，"
@@ -143,6 +162,81 @@ void QuestionTypeView::selectPool(int newPool, bool checked) {
     }
     initValue(set[SortEntry], set[DifficultyEntry]);
     table->initData(pool);
+    fitTypeLabels();
+}
+
+QSize QuestionTypeView::minimumSizeHint() const {
+    return QWidget::minimumSizeHint().boundedTo(QSize(1000, 600));
+}
+
+void QuestionTypeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitControls();
+    fitTypeLabels();
+}
+
+void QuestionTypeView::fitControls() {
+    // The row of lists shows every item whole: at the form's sizes where the window is
+    // wide enough, smaller on a narrow one.
+    QLabel* const captions[] = {ui->label, ui->label_2, ui->label_3};
+    QComboBox* const lists[] = {ui->value_sort, ui->value_difficullty, ui->value_time};
+    const int available = width() - 40;
+    for (int shrink = 0; shrink <= 6; ++shrink) {
+        int needed = ui->button_start->width() + ui->button_reset->width() + 8 * 10 + 20;
+        QFont captionFont = captions[0]->font();
+        captionFont.setPointSize(18 - shrink);
+        QFont listFont = lists[0]->font();
+        listFont.setPointSize(16 - shrink);
+        int widths[3];
+        for (int i = 0; i < 3; ++i) {
+            needed += QFontMetrics(captionFont).horizontalAdvance(captions[i]->text());
+            int widest = 0;
+            for (int item = 0; item < lists[i]->count(); ++item)
+                widest = qMax(widest, QFontMetrics(listFont).horizontalAdvance(lists[i]->itemText(item)));
+            // Room for the frame and the arrow besides the text.
+            widths[i] = qMax(114, widest + 40);
+            needed += widths[i];
+        }
+        if (needed <= available || shrink == 6) {
+            for (int i = 0; i < 3; ++i) {
+                captions[i]->setFont(captionFont);
+                lists[i]->setFont(listFont);
+                lists[i]->setMinimumWidth(widths[i]);
+            }
+            return;
+        }
+    }
+}
+
+void QuestionTypeView::fitTypeLabels() {
+    // The name columns take what the lists and suffixes leave; word wrap lets them narrow.
+    QGridLayout* grid = ui->gridLayout;
+    const int column = qMax(50, qMin(grid->cellRect(0, 0).width(), grid->cellRect(0, 3).width()));
+    const int formSize = 16;
+    int chosen = 0;
+    // One line down to 13 points; below that two lines, which keep the rows low enough.
+    for (int lines : {1, 2}) {
+        for (int size = lines == 1 ? formSize : 13; size >= (lines == 1 ? 13 : 11) && !chosen; --size) {
+            QFont font = typeLabel(0)->font();
+            font.setPointSize(size);
+            const QFontMetrics metrics(font);
+            bool fits = true;
+            for (int type = 0; type < TypeCount && fits; ++type) {
+                const QString text = typeLabel(type)->text();
+                const QRect needed = metrics.boundingRect(QRect(0, 0, column, 10000), Qt::TextWordWrap, text);
+                // A line's height as drawn, with the fallback font of the Chinese prefix.
+                const int line = metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, text).height();
+                fits = needed.width() <= column && needed.height() <= lines * line;
+            }
+            if (fits)
+                chosen = size;
+        }
+    }
+    for (int type = 0; type < TypeCount; ++type) {
+        QFont font = typeLabel(type)->font();
+        font.setPointSize(chosen ? chosen : 12);
+        typeLabel(type)->setFont(font);
+    }
 }
 
 void QuestionTypeView::on_type1_clicked(bool checked) {
@@ -158,11 +252,7 @@ void QuestionTypeView::actionReset() {
                              QStringLiteral("是否确定重置做题记录？\n\n（注意：选择YES，Unanswered、Answered "
                                             "incorrectly的记录将会被清空）")))
         return;
-    QSqlQuery query;
-    query.exec(
-        QStringLiteral("UPDATE QUESTION_TYPE_INFO SET group_1 = 0, group_2 = 0, group_3 = 0, group_4 = 0, "
-                       "group_5 = 0"));
-    query.exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from >= 100"));
+    PracticeStore::resetProgress();
     set[SortEntry] = ui->value_sort->currentIndex();
     initValue(set[SortEntry], set[DifficultyEntry]);
 }

@@ -23,6 +23,9 @@ public:
     ~QuestionTypeView() override;
 
     RecordInfo* recordTable() const { return table; }
+    // The lists and names are fitted to the width on every resize, so the page asks for
+    // no more than the window's least size.
+    QSize minimumSizeHint() const override;
     int currentPool() const { return pool; }
     const int* selection() const { return set; }
 
@@ -48,7 +51,14 @@ public slots:
     void actionHome();
     void valueChanged(int value);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The type names take the largest size up to the form's at which each fits its
+    // column in one line, or in two on a narrow window.
+    void fitTypeLabels();
+    void fitControls();
     void selectPool(int newPool, bool checked);
     QComboBox* numberList(int type) const;
     QLabel* typeLabel(int type) const;

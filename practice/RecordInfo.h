@@ -1,39 +1,25 @@
 #pragma once
 
 #include "Common.h"
-
-#include <QTableWidget>
+#include "TableModelView.h"
 
 // The practice answer log of one pool on the set-up page: one row per logged attempt,
-// newest first, with its result and the row buttons of the result tables.
-class RecordInfo : public QTableWidget {
+// newest first, drawn by the result tables' model with one line per row.
+class RecordInfo : public TableModelView {
     Q_OBJECT
 public:
     static constexpr int MaxRows = 2500;
+    enum Column { Date, Type, Difficulty, Key, Answer, Result, Read, Note, Action, ColumnCount };
 
     explicit RecordInfo(QWidget* parent = nullptr);
     ~RecordInfo() override;
 
-    int rowsListed() const { return logCount; }
-    const int* listedIds() const { return ids; }
-
-signals:
-    void reviewBySetAndIndex(int* id, int index, int num);
+    int rowsListed() const { return listedRows(); }
 
 public slots:
     void initData(int type);
     void reflash();
-    void actionOpen();
-    void actionAdd(bool ok);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void initHeader();
-
     int pool = 0;
-    int logCount = 0;
-    int ids[MaxRows] = {};
-    Question records[MaxRows];
 };

@@ -1,12 +1,12 @@
 #include "VerbalTypeView.h"
 
 #include "BaseView.h"
+#include "Database.h"
 #include "QuestionPages.h"
+#include "QuestionStack.h"
 #include "QuestionStore.h"
 #include "QuestionTools.h"
 #include "ui_VerbalTypeView.h"
-
-#include <QStackedWidget>
 
 VerbalTypeView::VerbalTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::VerbalTypeView) {
     ui->setupUi(this);
@@ -16,6 +16,8 @@ VerbalTypeView::VerbalTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui:
           static_cast<QWidget*>(ui->button_go_to_question), static_cast<QWidget*>(ui->label_timer),
           static_cast<QWidget*>(ui->button_hide_time)})
         unused->hide();
+    contentStack = new QuestionStack(QuestionPages::verbalView, this);
+    ui->verticalLayout->addWidget(contentStack);
 }
 
 VerbalTypeView::~VerbalTypeView() = default;
@@ -31,9 +33,8 @@ void VerbalTypeView::loadRange(int q_from, int first) {
 }
 
 void VerbalTypeView::initContent() {
-    const bool first = !contentStack;
-    contentStack = QuestionPages::rebuildStack(this, ui->verticalLayout, contentStack, questions, views,
-                                               QuestionPages::verbalView);
+    const bool first = contentStack->questionCount() == 0;
+    contentStack->setQuestions(questions);
     currentIndex = 0;
     ui->button_back->setEnabled(false);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(1));
@@ -47,11 +48,14 @@ void VerbalTypeView::initContent() {
         connect(ui->button_back, &QPushButton::clicked, this, &VerbalTypeView::actionBack);
         connect(ui->button_summit, &QPushButton::clicked, this, &VerbalTypeView::actionSummit);
     }
-    showIndicators();
+    showQuestion();
 }
 
 BaseView* VerbalTypeView::currentView() const {
-    return currentIndex >= 0 && currentIndex < views.size() ? views.at(currentIndex) : nullptr;
+    return currentIndex >= 0 && currentIndex < contentStack->questionCount() &&
+                   contentStack->shownIndex() == currentIndex
+               ? contentStack->shownView()
+               : nullptr;
 }
 
 void VerbalTypeView::showIndicators() {
@@ -62,7 +66,7 @@ void VerbalTypeView::showIndicators() {
 
 void VerbalTypeView::showQuestion() {
     showIndicators();
-    contentStack->setCurrentIndex(currentIndex);
+    contentStack->showQuestion(currentIndex);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(currentIndex + 1));
 }
 
@@ -75,11 +79,12 @@ void VerbalTypeView::saveCurrentAnswer() {
         return;
     Question& q = questions[currentIndex];
     q.q_y_ans = answer;
-    QuestionStore::saveAnswer(q.q_from, q.q_no, answer);
+    if (!QuestionStore::saveAnswer(q.q_from, q.q_no, answer))
+        Database::reportWriteFailure(QStringLiteral("the answer to question %1 was not stored").arg(q.q_no));
 }
 
 void VerbalTypeView::actionNext() {
-    if (!contentStack || currentIndex >= Size)
+    if (contentStack->questionCount() == 0 || currentIndex >= Size)
         return;
     saveCurrentAnswer();
     ++currentIndex;
@@ -92,7 +97,7 @@ void VerbalTypeView::actionNext() {
 }
 
 void VerbalTypeView::actionBack() {
-    if (!contentStack || currentIndex == 0)
+    if (contentStack->questionCount() == 0 || currentIndex == 0)
         return;
     --currentIndex;
     if (currentIndex == 0)
@@ -130,11 +135,11 @@ void VerbalTypeView::setSecond(int sec) {
 }
 
 void VerbalTypeView::setCurrentIndex(int index) {
-    if (!contentStack || index < 0 || index >= Size)
+    if (contentStack->questionCount() == 0 || index < 0 || index >= Size)
         return;
     currentIndex = index;
     if (index != 0)
         ui->button_back->setEnabled(true);
     ui->label_step->setText(QStringLiteral("Question %1 of 10").arg(index + 1));
-    contentStack->setCurrentIndex(index);
+    contentStack->showQuestion(index);
 }

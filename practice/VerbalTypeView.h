@@ -7,7 +7,7 @@
 #include <memory>
 
 class BaseView;
-class QStackedWidget;
+class QuestionStack;
 
 namespace Ui {
 class VerbalTypeView;
@@ -53,8 +53,7 @@ private:
     void showIndicators();
 
     std::unique_ptr<Ui::VerbalTypeView> ui;
-    QStackedWidget* contentStack = nullptr;
+    QuestionStack* contentStack = nullptr;
     int currentIndex = 0;
     QVector<Question> questions = QVector<Question>(Size);
-    QVector<BaseView*> views;
 };

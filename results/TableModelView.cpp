@@ -8,7 +8,8 @@
 #include <QScrollBar>
 
 TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, int>> widths,
-                               const QString& uncheckedText, QWidget* parent, const QFont& rowFont)
+                               const QString& uncheckedText, QWidget* parent, const QFont& rowFont,
+                               int rowLines)
     : QTableView(parent), rowModel(new TableModel(std::move(columns), uncheckedText, this)),
       fractions(std::move(widths)) {
     setModel(rowModel);
@@ -24,9 +25,9 @@ TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, 
     horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
-    // Two lines, and at least one of the answers' font: a longer text is cut short with "…"
+    // rowLines lines, and at least one of the answers' font: a longer text is cut short with "…"
     // and shown whole in its tooltip and in the review.
-    const int lines = qMax(2 * QFontMetrics(rowFont.resolve(font())).lineSpacing(),
+    const int lines = qMax(rowLines * QFontMetrics(rowFont.resolve(font())).lineSpacing(),
                            QFontMetrics(TableModel::answerFont()).lineSpacing());
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);

@@ -11,9 +11,10 @@ class TableModelView : public QTableView {
     Q_OBJECT
 public:
     // Column widths are whole-width fractions {numerator, denominator}, one per column.
-    // A row has room for two lines of `rowFont` (the table's own font when left as it is).
+    // A row has room for `rowLines` lines of `rowFont` (the table's own font when left as it is).
     TableModelView(QVector<TableColumn> columns, QVector<QPair<int, int>> widths,
-                   const QString& uncheckedText, QWidget* parent = nullptr, const QFont& rowFont = QFont());
+                   const QString& uncheckedText, QWidget* parent = nullptr, const QFont& rowFont = QFont(),
+                   int rowLines = 2);
 
     TableModel* tableModel() const { return rowModel; }
     int listedRows() const { return ids.size(); }

@@ -1,22 +1,111 @@
 #include "PracticeLog.h"
 
+#include "StoreQuery.h"
+
+#include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace PracticeLog {
 
-bool append(int qId, const QDateTime& when, const QString& answer) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"));
-    query.addBindValue(QString::number(qId));
-    query.addBindValue(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    query.addBindValue(answer.isNull() ? QStringLiteral("") : answer);
-    return query.exec();
+using StoreQuery::run;
+
+namespace {
+
+QVariant nullable(const QString& text) {
+    return text.isNull() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+bool restore(QSqlQuery& query, const QVector<Attempt>& withdrawn, QString& error) {
+    // Latest first, so a question met twice gets back what it had before both.
+    for (int i = withdrawn.size() - 1; i >= 0; --i) {
+        const Attempt& a = withdrawn.at(i);
+        if (a.row > 0 &&
+            !run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO WHERE rowid = ?"), {a.row}, error))
+            return false;
+        if (!run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
+                 {nullable(a.storedAnswer), a.qId}, error))
+            return false;
+    }
+    return true;
+}
+
+bool store(Attempt* attempt, const QVector<Attempt>& withdrawn) {
+    qint64 row = attempt ? attempt->row : 0;
+    const bool ok = StoreQuery::write([&](QSqlQuery& query, QString& error) {
+        if (!restore(query, withdrawn, error))
+            return false;
+        if (!attempt)
+            return true;
+        const QString date = attempt->when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QString answer = attempt->answer.isNull() ? QStringLiteral("") : attempt->answer;
+        if (row > 0) {
+            if (!run(query,
+                     QStringLiteral("UPDATE TQB_RECORD_INFO SET q_date = ?, q_answer = ? WHERE rowid = ?"),
+                     {date, answer, row}, error))
+                return false;
+        } else {
+            if (!run(query, QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"),
+                     {QString::number(attempt->qId), date, answer}, error) ||
+                !run(query, QStringLiteral("SELECT last_insert_rowid()"), {}, error) || !query.next())
+                return false;
+            row = query.value(0).toLongLong();
+        }
+        return run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
+                   {nullable(attempt->storedAnswer), attempt->qId}, error);
+    });
+    if (ok && attempt)
+        attempt->row = row;
+    return ok;
+}
+
+} // namespace
+
+bool write(Attempt& attempt, const QVector<Attempt>& withdrawn) {
+    return store(&attempt, withdrawn);
+}
+
+bool withdraw(const QVector<Attempt>& withdrawn) {
+    return withdrawn.isEmpty() || store(nullptr, withdrawn);
 }
 
 bool clear() {
+    return StoreQuery::write([](QSqlQuery& query, QString& error) {
+        return run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO"), {}, error);
+    });
+}
+
+QVector<Entry> listPool(int pool, int limit) {
+    QVector<Entry> entries;
     QSqlQuery query;
-    return query.exec(QStringLiteral("DELETE FROM TQB_RECORD_INFO"));
+    QString error;
+    const int lower = pool * 1000;
+    if (!run(query,
+             QStringLiteral(
+                 "SELECT r.q_id, r.q_date, r.q_answer, q.q_no, q.q_from, q.q_type, q.q_ans, q.q_note, "
+                 "q.q_level, q.collect FROM TQB_RECORD_INFO r JOIN TQB_QUESTION_INFO q "
+                 "ON r.q_id = q.q_id WHERE q.q_from >= ? AND q.q_from < ? "
+                 "ORDER BY r.q_date DESC LIMIT ?"),
+             {lower, lower + 1000, limit}, error)) {
+        qWarning() << "bank: the practice log could not be read:" << error;
+        return entries;
+    }
+    while (query.next()) {
+        Entry e;
+        Question& q = e.question;
+        q.q_id = query.value(QStringLiteral("q_id")).toInt();
+        q.q_no = query.value(QStringLiteral("q_no")).toInt();
+        q.q_from = query.value(QStringLiteral("q_from")).toInt();
+        q.typeCode = query.value(QStringLiteral("q_type")).toString();
+        q.q_ans = query.value(QStringLiteral("q_ans")).toString();
+        q.q_note = query.value(QStringLiteral("q_note")).toString();
+        q.q_level = query.value(QStringLiteral("q_level")).toInt();
+        e.date = query.value(QStringLiteral("q_date")).toString();
+        e.answer = query.value(QStringLiteral("q_answer")).toString();
+        e.collected = query.value(QStringLiteral("collect")).toInt() != 0;
+        entries.append(e);
+    }
+    return entries;
 }
 
 } // namespace PracticeLog

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(report->model()->index(1, 5).data().toString(), QStringLiteral("False"));
 
         window.setCurrentIndex(2);
-        QCOMPARE(setup->recordTable()->rowCount(), 2);
+        QCOMPARE(setup->recordTable()->rowsListed(), 2);
         // The unanswered filter now offers the question that was not answered and the one never drawn.
         QCOMPARE(setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->count(), 3);
     }

@@ -5,8 +5,10 @@
 #include "ViewTestKit.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace PracticeSelection;
@@ -96,8 +98,87 @@ private slots:
         QCOMPARE(s.page.currentPool(), 0);
         QCOMPARE(s.items("v_MA"), QStringList({"0", "1", "2"}));
         QCOMPARE(s.page.findChild<QLabel*>(QStringLiteral("label_RC"))->text(),
-                 QStringLiteral("Magoosh Verbal-Reading Comprehension"));
+                 QStringLiteral("Corvel Verbal-Reading Comprehension"));
+        QCOMPARE(s.page.findChild<QPushButton*>(QStringLiteral("type1"))->text(),
+                 QStringLiteral("Corvel全题库"));
+        QVERIFY(s.page.findChild<QLabel*>(QStringLiteral("label_6"))
+                    ->text()
+                    .startsWith(QStringLiteral("分题型练习部分收录了Corvel GRE全部题目。")));
         QCOMPARE(s.list("value_sort")->currentIndex(), 1);
+    }
+
+    // On a laptop screen every item of the three lists shows whole, the page asks for no
+    // more than the window, and at 1280 x 800 the answer log shows ten rows.
+    void fitsTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("logRows");
+        QTest::newRow("1000x600") << QSize(1000, 600) << 2;
+        QTest::newRow("1280x800") << QSize(1280, 800) << 10;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 10;
+    }
+    void fitsTheWindow() {
+        QFETCH(QSize, size);
+        QFETCH(int, logRows);
+        ViewTestKit::OpenBank bank;
+        fillPools(bank.rows());
+        // In a window, as the main window's stack holds it; the window goes after the page.
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        SetupPage s;
+        layout->addWidget(&s.page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Narrowed again after being wide, the page fits as well.
+        for (const QSize& shown : {size, QSize(1000, 600)}) {
+            window.resize(shown);
+            QTRY_COMPARE(s.page.size(), shown);
+            QVERIFY(s.page.minimumSizeHint().width() <= 1000 && s.page.minimumSizeHint().height() <= 600);
+            for (const char* name : {"value_sort", "value_difficullty", "value_time"}) {
+                QComboBox* list = s.list(name);
+                for (int i = 0; i < list->count(); ++i)
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) + 20 <= list->width(),
+                             qPrintable(list->itemText(i)));
+            }
+            for (int type = 0; type < TypeCount; ++type) {
+                auto* label = s.page.findChild<QLabel*>(QStringLiteral("label_%1").arg(ListNames[type] + 2));
+                QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+            }
+            for (QWidget* w : s.page.findChildren<QWidget*>()) {
+                if (w->isVisible() && w->window() == &window)
+                    QVERIFY2(s.page.rect().contains(QRect(w->mapTo(&s.page, QPoint()), w->size())),
+                             qPrintable(w->objectName()));
+            }
+        }
+        window.resize(size);
+        QTRY_COMPARE(s.page.size(), size);
+        RecordInfo* table = s.page.recordTable();
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY2(
+            table->viewport()->height() >= logRows * rowHeight,
+            qPrintable(
+                QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height()).arg(rowHeight)));
+    }
+
+    // The note names as many mock tests as the bank holds.
+    void theNoteCountsTheBanksMockTests_data() {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("none") << 0 << "零";
+        QTest::newRow("four") << 4 << "四";
+        QTest::newRow("five") << 5 << "五";
+        QTest::newRow("twelve") << 12 << "12";
+    }
+    void theNoteCountsTheBanksMockTests() {
+        QFETCH(int, tests);
+        QFETCH(QString, count);
+        ViewTestKit::OpenBank bank;
+        for (int id = 1; id <= tests; ++id)
+            bank.rows().addMockTest(id, QStringLiteral("Test %1").arg(id), id);
+        SetupPage s;
+        s.page.findChild<QPushButton*>(QStringLiteral("type1"))->click();
+        QCOMPARE(s.page.findChild<QLabel*>(QStringLiteral("label_7"))->text(),
+                 QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目均来自以下的题库").arg(count));
     }
 
     // Every number a list offers can be drawn as that many different questions (passages
@@ -156,8 +237,15 @@ private slots:
         QCOMPARE(s.sentPool, 1);
         QCOMPARE(s.sent, QVector<int>({0, 0, 0, 0, 2, 0, 1, 0, 1, 0, 9}));
 
-        // A recount (here a changed filter) puts every list back to "0".
-        s.list("value_sort")->setCurrentIndex(0);
+        // A changed filter keeps the numbers entered, as far as the new counts offer them;
+        // another recount (here a changed difficulty) puts every list back to "0".
+        s.list("v_RC")->setCurrentIndex(4);
+        s.list("value_sort")->setCurrentIndex(AnsweredIncorrectly);
+        QCOMPARE(s.items("v_RC"), QStringList({"0", "1", "2"}));
+        QCOMPARE(s.list("v_RC")->currentText(), QStringLiteral("2"));
+        QCOMPARE(s.list("v_SE")->currentText(), QStringLiteral("1"));
+        QCOMPARE(s.list("v_MA")->currentText(), QStringLiteral("0"));
+        s.list("value_difficullty")->setCurrentIndex(1);
         for (const char* name : ListNames)
             QCOMPARE(s.list(name)->currentText(), QStringLiteral("0"));
     }
@@ -196,6 +284,26 @@ private slots:
         QCOMPARE(s.items("v_MC"), QStringList({"0", "1"}));
     }
 
+    // Reset happens whole or not at all, and a refusal is told to the student.
+    void aRefusedResetChangesNothing() {
+        ViewTestKit::OpenBank bank;
+        FixtureBank& rows = bank.rows();
+        addPractice(rows, 1200, QStringLiteral("M1"), QStringLiteral("A"), QStringLiteral("B"));
+        rows.exec(
+            QStringLiteral("INSERT INTO QUESTION_TYPE_INFO (question_type_id, question_type_name, group_1) "
+                           "VALUES (1, 'Text Completion', 1)"));
+        rows.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF q_y_ans ON TQB_QUESTION_INFO "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        SetupPage s;
+        Boxes boxes;
+        s.press("button_reset");
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY(boxes.shown.at(1).contains(QStringLiteral("refused")));
+        QCOMPARE(rows.value(QStringLiteral("SELECT group_1 FROM QUESTION_TYPE_INFO")).toInt(), 1);
+        QCOMPARE(rows.value(QStringLiteral("SELECT q_y_ans FROM TQB_QUESTION_INFO")).toString(),
+                 QStringLiteral("B"));
+    }
+
     void cleanEmptiesTheLogOfBothPools() {
         ViewTestKit::OpenBank bank;
         FixtureBank& rows = bank.rows();
@@ -205,18 +313,18 @@ private slots:
             rows.exec(QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?, '2026-01-01 10:00:00', 'B')"),
                       {id});
         SetupPage s;
-        QCOMPARE(s.page.recordTable()->rowCount(), 1);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 1);
         {
             Boxes boxes(QMessageBox::No);
             s.press("button_clean");
         }
-        QCOMPARE(s.page.recordTable()->rowCount(), 1);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 1);
         {
             Boxes boxes;
             s.press("button_clean");
             QCOMPARE(boxes.shown.size(), 1);
         }
-        QCOMPARE(s.page.recordTable()->rowCount(), 0);
+        QCOMPARE(s.page.recordTable()->rowsListed(), 0);
         QCOMPARE(rows.value(QStringLiteral("SELECT count(*) FROM TQB_RECORD_INFO")).toInt(), 0);
     }
 };

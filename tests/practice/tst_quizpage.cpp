@@ -4,6 +4,7 @@
 #include "NoteWnd.h"
 #include "PracticeFixtures.h"
 #include "QuestionPages.h"
+#include "QuestionStack.h"
 #include "QuestionTypeMainView.h"
 #include "ViewTestKit.h"
 
@@ -140,6 +141,101 @@ private slots:
         run.press("button_next");
         QCOMPARE(run.pages, QList<int>{8});
         QCOMPARE(run.log().size(), 4);
+    }
+
+    // A changed answer is stored a second later as the question's pending attempt; the
+    // move that leaves the question completes that row instead of adding one.
+    void answersAreStoredWhileShownAndLoggedOncePerLeaving() {
+        QuizRun run(3);
+        run.choose(1);
+        QTRY_COMPARE(run.log(), QStringList({run.entry(0, "B")}));
+        QCOMPARE(run.stored(0).toString(), QStringLiteral("B"));
+        // The same answer again writes nothing new.
+        run.choose(1);
+        run.choose(2);
+        QTRY_COMPARE(run.log(), QStringList({run.entry(0, "C")}));
+        run.press("button_next");
+        QCOMPARE(run.log(), QStringList({run.entry(0, "C")}));
+        QCOMPARE(run.quiz().record(0).q_y_ans, QStringLiteral("C"));
+
+        // Back keeps a fresh answer as a draft; leaving the question again logs it once.
+        run.choose(3);
+        QTRY_COMPARE(run.log().size(), 2);
+        run.press("button_back");
+        run.press("button_next");
+        const QStringList left({run.entry(0, "C"), run.entry(1, "D"), run.entry(0, "C")});
+        QCOMPARE(run.log(), left);
+        run.press("button_next");
+        run.press("button_next");
+        QCOMPARE(run.log(), left + QStringList{run.entry(2, "")});
+        QCOMPARE(run.reports, QList<int>{3});
+    }
+
+    // A draft of a question left only by Back is no attempt: the end of the quiz takes it
+    // back and puts back the answer stored before the quiz.
+    void theEndWithdrawsDraftsOfQuestionsLeftByBack_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("time") << "time";
+        QTest::newRow("closing") << "closing";
+    }
+    void theEndWithdrawsDraftsOfQuestionsLeftByBack() {
+        QFETCH(QString, end);
+        QuizRun run(3, 1);
+        run.press("button_next");
+        run.choose(0);
+        QTRY_COMPARE(run.stored(1).toString(), QStringLiteral("A"));
+        run.press("button_back");
+        QCOMPARE(run.log(), QStringList({run.entry(0, ""), run.entry(1, "A")}));
+        if (end == "exit") {
+            run.press("button_home");
+            QuizRun::answerConfirmation("OkBtn");
+        } else if (end == "time") {
+            run.page()->setSecond(300);
+            run.tick();
+        } else {
+            run.runner.storeProgress();
+        }
+        QCOMPARE(run.log(), QStringList({run.entry(0, ""), run.entry(0, "")}));
+        QCOMPARE(run.stored(1).toString(), QStringLiteral("E"));
+    }
+
+    // A save the bank refuses is told to the student once; the quiz goes on.
+    void aRefusedSaveIsToldOnce() {
+        QuizRun run(2);
+        run.bank.rows().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON TQB_RECORD_INFO "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        GreTest::Boxes boxes;
+        run.choose(1);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().contains(QStringLiteral("refused")));
+        run.press("button_next");
+        run.press("button_next");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(run.reports, QList<int>{2});
+        QCOMPARE(run.records[0].q_y_ans, QStringLiteral("B"));
+        QVERIFY(run.log().isEmpty());
+    }
+
+    // Views are built when shown and dropped behind the student; a dropped view's
+    // answer comes back with it, and the report and the log read the same as before.
+    void viewsAreBuiltOnDemandAndKeepTheirAnswers() {
+        QuizRun run(6);
+        QCOMPARE(run.page()->questionStack()->builtViews(), 1);
+        run.choose(4);
+        for (int i = 0; i < 4; ++i)
+            run.press("button_next");
+        QVERIFY(run.page()->questionStack()->builtViews() <= 1 + 2 * QuestionStack::KeptAround);
+        for (int i = 0; i < 4; ++i)
+            run.press("button_back");
+        QCOMPARE(run.page()->currentView()->getAnswer(), QStringLiteral("E"));
+        QVERIFY(run.page()->questionStack()->builtViews() <= 1 + 2 * QuestionStack::KeptAround);
+        for (int i = 0; i < 6; ++i)
+            run.press("button_next");
+        QCOMPARE(run.reports, QList<int>{6});
+        QCOMPARE(run.records[0].q_y_ans, QStringLiteral("E"));
+        QCOMPARE(run.log().size(), 10);
+        QCOMPARE(run.log().count(run.entry(0, "E")), 2);
     }
 
     void noteIndicatorFollowsTheLoadedNote() {
