@@ -13,3 +13,12 @@ QString formatPassageHtml(QString text);
 QString formatIntroHtml(QString text);
 QString checkBoxStyleSheet();
 QString radioButtonStyleSheet();
+
+// A wait cursor while a page is built or filled, or anything else that may take a moment.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};

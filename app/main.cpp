@@ -3,19 +3,16 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (!AppSetup::displayAvailable())
         return 2;
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    AppSetup::setDisplayAttributes();
     QApplication app(argc, argv);
     AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     AppSetup::installFonts();
 
-    MainMenu window;
-    window.showMaximized();
-    return app.exec();
+    auto* window = new MainMenu;
+    window->showMaximized();
+    AppSetup::runUntilClosed(*window);
 }

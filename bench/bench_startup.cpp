@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -72,32 +71,37 @@ void closeNow(QMainWindow& window) {
 }
 
 int child(int argc, char* argv[]) {
+    AppSetup::setDisplayAttributes();
     QApplication app(argc, argv);
     AppSetup::setApplicationNames();
-    const bool program = qstrcmp(argv[2], "program") == 0;
     const bool closing = argc > 3 && qstrcmp(argv[3], "close") == 0;
-    std::unique_ptr<QMainWindow> window;
-    std::function<void()> then = [] { QCoreApplication::exit(0); };
-    if (program) {
+    if (qstrcmp(argv[2], "program") == 0) {
+        // As main() runs the program.
         AppSetup::registerDriver();
         AppSetup::installFonts();
-        window = std::make_unique<MainMenu>();
-        if (closing)
-            then = [&window] {
-                openEverything(static_cast<MainMenu&>(*window));
-                closeNow(*window);
-            };
-    } else {
-        window = std::make_unique<QMainWindow>();
-        if (closing)
-            then = [&window] { closeNow(*window); };
+        auto* window = new MainMenu;
+        FirstFrame watch([window, closing] {
+            if (!closing) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            openEverything(*window);
+            closeNow(*window);
+        });
+        window->installEventFilter(&watch);
+        window->showMaximized();
+        AppSetup::runUntilClosed(*window);
     }
-    FirstFrame watch(then);
-    window->installEventFilter(&watch);
-    window->showMaximized();
-    const int code = app.exec();
-    window.reset();
-    return code;
+    QMainWindow window;
+    FirstFrame watch([&window, closing] {
+        if (closing)
+            closeNow(window);
+        else
+            QCoreApplication::exit(0);
+    });
+    window.installEventFilter(&watch);
+    window.showMaximized();
+    return app.exec();
 }
 
 struct Run {

@@ -33,7 +33,10 @@ QComboBox* combo(MainMenu& window, const char* name) {
 } // namespace
 
 QWidget* page(MainMenu& window, int index) {
-    return window.pageStack()->widget(index);
+    QWidget* shown = window.page(index);
+    if (!shown)
+        missing("page", index);
+    return shown;
 }
 
 void click(MainMenu& window, int index, const char* name) {
