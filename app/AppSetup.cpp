@@ -26,7 +26,10 @@ void initResources() {
 void setDisplayAttributes() {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Whole factors only, rounded down: a screen of about 100 dpi taken at 1.04 would make
+    // the window's 1000 x 600 minimum wider than a 1024 x 768 screen, and 1.25 would not
+    // fit it on 1366 x 768. A screen of twice the density still draws twice as large.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
 void setApplicationNames() {

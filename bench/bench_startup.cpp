@@ -61,7 +61,7 @@ void openEverything(MainMenu& window) {
     FrameTimer::settle();
     chooseQuiz(window, BenchBank::QuizQuestions);
     startQuiz(window);
-    FrameTimer::settle(200);
+    FrameTimer::settle(1000);
 }
 
 void closeNow(QMainWindow& window) {

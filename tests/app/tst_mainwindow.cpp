@@ -13,8 +13,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
 // A child run of this test: the window with a quiz on screen is closed and the process
@@ -32,6 +34,19 @@ int closeWithQuiz(int argc, char* argv[]) {
     setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
     QTimer::singleShot(0, window, &QWidget::close);
     AppSetup::runUntilClosed(*window);
+}
+// A child run: the window's minimum in the screen's pixels, as "<width>x<height>".
+const char* const MinimumInPixels = "--minimum-in-pixels";
+
+int minimumInPixels(int argc, char* argv[]) {
+    AppSetup::setDisplayAttributes();
+    QApplication app(argc, argv);
+    GreTest::initApp();
+    MainMenu window;
+    window.show();
+    const double ratio = window.devicePixelRatioF();
+    std::printf("%dx%d\n", qRound(window.minimumWidth() * ratio), qRound(window.minimumHeight() * ratio));
+    return 0;
 }
 } // namespace
 
@@ -91,6 +106,33 @@ private slots:
         Database::release();
     }
 
+    // Xvfb's screens have 100 dpi, as many laptops do: the window's 1000 x 600 minimum
+    // still fits a 1024 x 768 screen.
+    void minimumFitsASmallLaptopScreen() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("needs Xvfb");
+        FixtureBank bank;
+        bank.close();
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+        QVERIFY(server.waitForReadyRead(20000));
+        const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(MinimumInPixels)});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray size = child.readAllStandardOutput().trimmed();
+        server.terminate();
+        server.waitForFinished(10000);
+        QCOMPARE(size, QByteArray("1000x600"));
+    }
+
     void refusesToStartWithoutDisplay() {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -127,6 +169,8 @@ private slots:
 int main(int argc, char* argv[]) {
     if (argc > 1 && qstrcmp(argv[1], CloseWithQuiz) == 0)
         return closeWithQuiz(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], MinimumInPixels) == 0)
+        return minimumInPixels(argc, argv);
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
