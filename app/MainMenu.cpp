@@ -22,19 +22,6 @@
 
 namespace {
 
-enum Page {
-    Start = 0,
-    MockList = 1,
-    PracticeSetUp = 2,
-    Notebook = 3,
-    MockRunner = 4,
-    MockReport = 5,
-    SingleReview = 6,
-    Quiz = 7,
-    QuizReport = 8,
-    Advert = 9
-};
-
 // Work one page hands to another. A page is built with the pages it sends to, so no
 // signal is sent before its receiver exists.
 struct Link {
@@ -44,18 +31,21 @@ struct Link {
     const char* slot;
 };
 const Link Links[] = {
-    {MockList, SIGNAL(setMockTestId(int, int)), MockRunner, SLOT(setMockTestId(int, int))},
-    {MockList, SIGNAL(setResultId(int)), MockReport, SLOT(setMockTestId(int))},
-    {MockRunner, SIGNAL(setResultId(int)), MockReport, SLOT(setMockTestId(int))},
-    {PracticeSetUp, SIGNAL(setQuestionSet(int*, int)), Quiz, SLOT(setQuestionSet(int*, int))},
-    {Quiz, SIGNAL(setResultSet(int, Question*)), QuizReport, SLOT(setQuestionTypeSet(int, Question*))},
-    {PracticeSetUp, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), SingleReview,
+    {MainMenu::MockList, SIGNAL(setMockTestId(int, int)), MainMenu::MockRunner,
+     SLOT(setMockTestId(int, int))},
+    {MainMenu::MockList, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
+    {MainMenu::MockRunner, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
+    {MainMenu::PracticeSetUp, SIGNAL(setQuestionSet(int*, int)), MainMenu::Quiz,
+     SLOT(setQuestionSet(int*, int))},
+    {MainMenu::Quiz, SIGNAL(setResultSet(int, Question*)), MainMenu::QuizReport,
+     SLOT(setQuestionTypeSet(int, Question*))},
+    {MainMenu::PracticeSetUp, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
      SLOT(initBySetAndIndex(int*, int, int, int))},
-    {MockReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), SingleReview,
+    {MainMenu::MockReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
      SLOT(initBySetAndIndex(int*, int, int, int))},
-    {QuizReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), SingleReview,
+    {MainMenu::QuizReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
      SLOT(initBySetAndIndex(int*, int, int, int))},
-    {Notebook, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), SingleReview,
+    {MainMenu::Notebook, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
      SLOT(initBySetAndIndex(int*, int, int, int))},
 };
 

@@ -15,7 +15,20 @@ class QStackedWidget;
 class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
-    enum { PageCount = 10 };
+    // The pages' places in the stack.
+    enum Page {
+        Start,
+        MockList,
+        PracticeSetUp,
+        Notebook,
+        MockRunner,
+        MockReport,
+        SingleReview,
+        Quiz,
+        QuizReport,
+        Advert,
+        PageCount
+    };
 
     explicit MainMenu(QWidget* parent = nullptr);
     ~MainMenu() override;

@@ -1,4 +1,4 @@
-// Start-up, peak memory and closing at full data, each in fresh child processes on a
+// MainMenu::Start-up, peak memory and closing at full data, each in fresh child processes on a
 // private data folder, side by side with an empty main window started and closed the
 // same way. Usage: bench_startup [--repeat N]
 #include "AppSetup.h"
@@ -53,10 +53,10 @@ private:
 // log and a quiz of 800 questions.
 void openEverything(MainMenu& window) {
     using namespace PageDrive;
-    window.setCurrentIndex(Start);
+    window.setCurrentIndex(MainMenu::Start);
     openNotebook(window);
     FrameTimer::settle();
-    window.setCurrentIndex(Start);
+    window.setCurrentIndex(MainMenu::Start);
     openPracticeSetUp(window);
     FrameTimer::settle();
     chooseQuiz(window, BenchBank::QuizQuestions);
