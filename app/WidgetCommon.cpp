@@ -1,6 +1,8 @@
 #include "WidgetCommon.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QStringList>
 
 int linkIndex = 0;
@@ -38,4 +40,22 @@ BusyCursor::BusyCursor() {
 
 BusyCursor::~BusyCursor() {
     QApplication::restoreOverrideCursor();
+}
+
+void centreOverMainWindow(QWidget* window) {
+    const QWidget* over = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && qobject_cast<const QMainWindow*>(top))
+            over = top;
+    }
+    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = over ? over->frameGeometry().center() : area.center();
+    QRect placed(QPoint(0, 0), window->frameGeometry().size());
+    placed.moveCenter(centre);
+    placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height() + 1)));
+    window->move(placed.topLeft());
 }
