@@ -65,12 +65,12 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu) 
 
     // The stack sits in the window before any page is built into it; the pages not yet
     // built hold empty places.
-    m_stack = new QStackedWidget(this);
-    setCentralWidget(m_stack);
+    stack = new QStackedWidget(this);
+    setCentralWidget(stack);
     for (int index = 0; index < PageCount; ++index)
-        m_stack->addWidget(new QWidget);
+        stack->addWidget(new QWidget);
     page(Start);
-    m_stack->setCurrentIndex(Start);
+    stack->setCurrentIndex(Start);
 
     auto* update = new UpdateDialog(this);
     update->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
@@ -82,34 +82,34 @@ MainMenu::~MainMenu() {
 
 void MainMenu::storeAndCloseBank() {
     // A window destroyed without a close event still lets its pages store their work.
-    if (!m_closing)
+    if (!closing)
         emit aboutToClose();
-    m_closing = true;
+    closing = true;
     Database::release();
 }
 
 QWidget* MainMenu::createPage(int index) {
     switch (index) {
     case Start:
-        return new MainMenuView(m_stack);
+        return new MainMenuView(stack);
     case MockList:
-        return new MockTestView(m_stack);
+        return new MockTestView(stack);
     case PracticeSetUp:
-        return new QuestionTypeView(m_stack);
+        return new QuestionTypeView(stack);
     case Notebook:
-        return new ReviewQuestionView(m_stack);
+        return new ReviewQuestionView(stack);
     case MockRunner:
-        return new MockTestMainView(m_stack);
+        return new MockTestMainView(stack);
     case MockReport:
-        return new ResultView(m_stack);
+        return new ResultView(stack);
     case SingleReview:
-        return new SingleSessonView(m_stack);
+        return new SingleSessonView(stack);
     case Quiz:
-        return new QuestionTypeMainView(m_stack);
+        return new QuestionTypeMainView(stack);
     case QuizReport:
-        return new Result2View(m_stack);
+        return new Result2View(stack);
     case Advert:
-        return new IntroView(m_stack);
+        return new IntroView(stack);
     default:
         return nullptr;
     }
@@ -118,30 +118,30 @@ QWidget* MainMenu::createPage(int index) {
 QWidget* MainMenu::page(int index) {
     if (index < 0 || index >= PageCount)
         return nullptr;
-    if (m_pages[index])
-        return m_pages[index];
+    if (pages[index])
+        return pages[index];
     BusyCursor busy;
     QWidget* built = createPage(index);
-    QWidget* place = m_stack->widget(index);
-    m_stack->insertWidget(index, built);
-    m_stack->removeWidget(place);
+    QWidget* place = stack->widget(index);
+    stack->insertWidget(index, built);
+    stack->removeWidget(place);
     delete place;
-    m_pages[index] = built;
+    pages[index] = built;
     connectPage(index);
     return built;
 }
 
 void MainMenu::connectPage(int index) {
-    QWidget* built = m_pages[index];
+    QWidget* built = pages[index];
     connectChecked(built, SIGNAL(changeIndex(int)), this, SLOT(setCurrentIndex(int)));
     for (const Link& link : Links) {
         // A receiver built now connects the link itself, as the second case below.
-        if (link.from == index && m_pages[link.to])
-            connectChecked(built, link.signal, m_pages[link.to], link.slot);
+        if (link.from == index && pages[link.to])
+            connectChecked(built, link.signal, pages[link.to], link.slot);
         else if (link.from == index)
             page(link.to);
-        else if (link.to == index && m_pages[link.from])
-            connectChecked(m_pages[link.from], link.signal, built, link.slot);
+        else if (link.to == index && pages[link.from])
+            connectChecked(pages[link.from], link.signal, built, link.slot);
     }
     // A test or quiz on screen stores its answer (and a test its essay and seconds) before the bank closes.
     if (index == MockRunner || index == Quiz)
@@ -149,42 +149,37 @@ void MainMenu::connectPage(int index) {
 }
 
 void MainMenu::setCurrentIndex(int index) {
-    if (index < 0 || index >= m_stack->count())
+    if (index < 0 || index >= stack->count())
         return;
     BusyCursor busy;
     page(index);
     switch (index) {
     case MockList:
-        static_cast<MockTestView*>(m_pages[index])->refresh();
+        static_cast<MockTestView*>(pages[index])->refresh();
         break;
     case PracticeSetUp:
-        static_cast<QuestionTypeView*>(m_pages[index])->reflash();
+        static_cast<QuestionTypeView*>(pages[index])->reflash();
         break;
     case Notebook:
-        static_cast<ReviewQuestionView*>(m_pages[index])->refresh();
+        static_cast<ReviewQuestionView*>(pages[index])->refresh();
         break;
     case MockReport:
-        static_cast<ResultView*>(m_pages[index])->reflash();
+        static_cast<ResultView*>(pages[index])->reflash();
         break;
     case QuizReport:
-        static_cast<Result2View*>(m_pages[index])->reflash();
+        static_cast<Result2View*>(pages[index])->reflash();
         break;
     default:
         break;
     }
-    m_stack->setCurrentIndex(index);
+    stack->setCurrentIndex(index);
     if (index == Advert)
-        static_cast<IntroView*>(m_pages[index])->refresh();
-}
-
-void MainMenu::resizeEvent(QResizeEvent* event) {
-    m_pos = pos();
-    QMainWindow::resizeEvent(event);
+        static_cast<IntroView*>(pages[index])->refresh();
 }
 
 void MainMenu::closeEvent(QCloseEvent* event) {
-    if (!m_closing)
+    if (!closing)
         emit aboutToClose();
-    m_closing = true;
+    closing = true;
     QMainWindow::closeEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <memory>
 
 namespace Ui {
@@ -33,7 +32,7 @@ public:
     explicit MainMenu(QWidget* parent = nullptr);
     ~MainMenu() override;
 
-    QStackedWidget* pageStack() const { return m_stack; }
+    QStackedWidget* pageStack() const { return stack; }
     // The page at `index` (0 to 9), built and connected if it is not yet; null outside.
     QWidget* page(int index);
     // Lets the page on screen store its work and closes the bank; the window is left as it
@@ -48,7 +47,6 @@ signals:
     void aboutToClose();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -56,8 +54,7 @@ private:
     void connectPage(int index);
 
     std::unique_ptr<Ui::MainMenu> ui;
-    QPoint m_pos;
-    bool m_closing = false;
-    QStackedWidget* m_stack = nullptr;
-    QWidget* m_pages[PageCount] = {};
+    bool closing = false;
+    QStackedWidget* stack = nullptr;
+    QWidget* pages[PageCount] = {};
 };

@@ -17,18 +17,18 @@ MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMe
 }
 
 MainMenuView::~MainMenuView() {
-    delete m_popup;
+    delete qrPopup;
 }
 
 TaoBaoQRFormView* MainMenuView::popup() {
-    if (!m_popup)
-        m_popup = new TaoBaoQRFormView(nullptr);
-    return m_popup;
+    if (!qrPopup)
+        qrPopup = new TaoBaoQRFormView(nullptr);
+    return qrPopup;
 }
 
 void MainMenuView::hidePopup() {
-    if (m_popup)
-        m_popup->hide();
+    if (qrPopup)
+        qrPopup->hide();
 }
 
 void MainMenuView::init() {
@@ -39,8 +39,8 @@ void MainMenuView::init() {
 }
 
 void MainMenuView::CreateButton() {
-    m_spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    ui->verticalLayout_5->addItem(m_spacer);
+    spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui->verticalLayout_5->addItem(spacer);
 }
 
 void MainMenuView::actionFullScreen(bool ok) {

@@ -46,6 +46,6 @@ private:
     void hidePopup();
 
     std::unique_ptr<Ui::MainMenuView> ui;
-    TaoBaoQRFormView* m_popup = nullptr;
-    QSpacerItem* m_spacer = nullptr;
+    TaoBaoQRFormView* qrPopup = nullptr;
+    QSpacerItem* spacer = nullptr;
 };

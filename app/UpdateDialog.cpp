@@ -33,9 +33,9 @@ UpdateDialog::~UpdateDialog() {
         disconnect(ui->notice, nullptr, this, nullptr);
         disconnect(ui->pass, nullptr, this, nullptr);
     }
-    if (m_manager) {
-        m_manager->disconnect(this);
-        delete m_manager;
+    if (manager) {
+        manager->disconnect(this);
+        delete manager;
     }
 }
 
@@ -47,13 +47,13 @@ void UpdateDialog::checkUpdate(QString type) {
         return;
     }
     // Made only to ask: the network's set-up costs the start time and memory.
-    m_manager = new QNetworkAccessManager(this);
-    m_manager->setProxy(QNetworkProxy::NoProxy);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    manager = new QNetworkAccessManager(this);
+    manager->setProxy(QNetworkProxy::NoProxy);
+    connect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(UpdateCheck::TimeoutMs);
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = manager->get(request);
     // A longer answer is not read to its end: it is refused as it comes.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > UpdateCheck::MaxAnswerBytes || total > UpdateCheck::MaxAnswerBytes)
@@ -62,8 +62,8 @@ void UpdateDialog::checkUpdate(QString type) {
 }
 
 void UpdateDialog::giveUp() {
-    if (m_manager)
-        disconnect(m_manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    if (manager)
+        disconnect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     deleteLater();
 }
 
@@ -84,7 +84,7 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
         break;
     }
     fill(announcement, stored.current);
-    if (UpdateCheck::shouldOffer(m_version, stored.current, stored.skipped))
+    if (UpdateCheck::shouldOffer(version, stored.current, stored.skipped))
         show();
     else
         deleteLater();
@@ -104,12 +104,12 @@ void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QSt
                           QStringLiteral(",是否立即下载，体验最新功能？"));
     ui->description->setText(
         UpdateCheck::shownText(announcement.description, UpdateCheck::MaxShownDescription));
-    m_url = announcement.url;
-    m_version = announcement.version;
+    offeredUrl = announcement.url;
+    version = announcement.version;
 }
 
 void UpdateDialog::actionUpdate() {
-    const QUrl url = UpdateCheck::downloadUrl(m_url);
+    const QUrl url = UpdateCheck::downloadUrl(offeredUrl);
     if (url.isValid())
         QDesktopServices::openUrl(url);
     close();
@@ -120,7 +120,7 @@ void UpdateDialog::actionNotice() {
 }
 
 void UpdateDialog::actionPass() {
-    if (!UpdateCheck::skipVersion(m_version))
-        Database::reportWriteFailure(QStringLiteral("the version to skip, %1").arg(m_version));
+    if (!UpdateCheck::skipVersion(version))
+        Database::reportWriteFailure(QStringLiteral("the version to skip, %1").arg(version));
     close();
 }

@@ -19,8 +19,8 @@ public:
     explicit UpdateDialog(QWidget* parent = nullptr);
     ~UpdateDialog() override;
 
-    QString announcedUrl() const { return m_url; }
-    QString announcedVersion() const { return m_version; }
+    QString announcedUrl() const { return offeredUrl; }
+    QString announcedVersion() const { return version; }
 
 signals:
     void finished(QNetworkReply* reply);
@@ -38,7 +38,7 @@ private:
     void fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion);
 
     std::unique_ptr<Ui::UpdateDialog> ui;
-    QNetworkAccessManager* m_manager = nullptr;
-    QString m_url;
-    QString m_version;
+    QNetworkAccessManager* manager = nullptr;
+    QString offeredUrl;
+    QString version;
 };

@@ -26,7 +26,7 @@ void BankSource::checkAnswer(Entry& e) {
     if (!checkShape(e, rule, options))
         return;
 
-    const int errorsBefore = m_errors.size();
+    const int errorsBefore = errorList.size();
     bool checked = true;
     switch (rule.kind) {
     case Kind::Essay:
@@ -39,8 +39,8 @@ void BankSource::checkAnswer(Entry& e) {
         checked = checkCompletion(e, options);
         break;
     case Kind::Select:
-        if (m_passageIndex.contains(e.passage))
-            checkSelectInPassage(e, m_passages.at(m_passageIndex.value(e.passage)));
+        if (passageIndex.contains(e.passage))
+            checkSelectInPassage(e, passages.at(passageIndex.value(e.passage)));
         q.q_ans = q.q_ans.trimmed();
         break;
     case Kind::Typed:
@@ -55,7 +55,7 @@ void BankSource::checkAnswer(Entry& e) {
         questionError(e, QString(), QStringLiteral("a numeric-entry question needs a 'check' expression"));
         return;
     }
-    if (!e.check.isEmpty() && m_errors.size() == errorsBefore)
+    if (!e.check.isEmpty() && errorList.size() == errorsBefore)
         checkNumbers(e, rule.kind == Kind::One ? QStringList{q.options[q.q_ans.at(0).unicode() - 'A']}
                                                : q.q_ans.split(QLatin1Char('|')));
 }
@@ -122,9 +122,6 @@ bool BankSource::checkLetters(Entry& e, const TypeRule& rule, int options) {
         questionError(e, answerKey, QStringLiteral("type %1 has one answer letter").arg(q.typeCode));
     else if (q.typeCode == QLatin1String("V4") && parts.size() != 2)
         questionError(e, answerKey, QStringLiteral("a sentence equivalence answer is exactly two letters"));
-    else if (rule.kind == Kind::Several && parts.size() < 2)
-        questionError(e, answerKey,
-                      QStringLiteral("a several-answer question has at least two correct choices"));
     q.q_ans = answer;
     return true;
 }

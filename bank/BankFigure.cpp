@@ -14,7 +14,7 @@ struct Kind {
     QStringList repeatable; // keys that may be given more than once
     void (*readField)(const SourceField&, FigureData&, const FigureFault&);
     void (*check)(const FigureData&, const FigureFault&);
-    void (*draw)(QPainter&, const FigureData&);
+    void (*draw)(QPainter&, const FigureData&); // none for a table
 };
 
 // Keys every kind reads alike; the kind's own reader gets the rest.
@@ -47,7 +47,7 @@ const QVector<Kind>& kinds() {
          {QStringLiteral("row")},
          TableFigure::readField,
          TableFigure::check,
-         TableFigure::draw},
+         nullptr},
         {QStringLiteral("geometry"), QStringList{QStringLiteral("view")} + geometry, geometry,
          GeometryFigure::readField, GeometryFigure::check, GeometryFigure::draw},
         {QStringLiteral("scatter"),
@@ -87,13 +87,13 @@ bool BankFigure::read(const SourceBlock& block, QVector<Fault>* faults) {
     const int before = faults->size();
     for (const SourceField& field : block.fields) {
         if (field.key == QLatin1String("kind"))
-            m_data.kind = field.value;
+            data.kind = field.value;
     }
-    const Kind* kind = kindNamed(m_data.kind);
+    const Kind* kind = kindNamed(data.kind);
     if (!kind) {
-        faults->append({block.line, m_data.kind.isEmpty()
+        faults->append({block.line, data.kind.isEmpty()
                                         ? QStringLiteral("figure has no kind (%1)").arg(kindNames())
-                                        : QStringLiteral("unknown figure kind '%1'").arg(m_data.kind)});
+                                        : QStringLiteral("unknown figure kind '%1'").arg(data.kind)});
         return false;
     }
     QSet<QString> seen;
@@ -103,30 +103,30 @@ bool BankFigure::read(const SourceBlock& block, QVector<Fault>* faults) {
         if (field.key == QLatin1String("kind"))
             continue;
         if (!common && !kind->keys.contains(field.key))
-            fault(QStringLiteral("unknown key '%1' for a %2 figure").arg(field.key, m_data.kind));
+            fault(QStringLiteral("unknown key '%1' for a %2 figure").arg(field.key, data.kind));
         else if (seen.contains(field.key) && !kind->repeatable.contains(field.key))
             fault(QStringLiteral("key '%1' given twice").arg(field.key));
         else if (kCommonKeys.contains(field.key))
             readCommonField(field, fault);
         else
-            kind->readField(field, m_data, fault);
+            kind->readField(field, data, fault);
         seen.insert(field.key);
     }
     if (faults->size() > before)
         return false;
     // Rules across fields are reported at the block's header.
-    kind->check(m_data, [&](const QString& reason) { faults->append({block.line, reason}); });
+    kind->check(data, [&](const QString& reason) { faults->append({block.line, reason}); });
     return faults->size() == before;
 }
 
 void BankFigure::readCommonField(const SourceField& field, const FigureFault& fault) {
     const QString& value = field.value;
     if (field.key == QLatin1String("title")) {
-        m_data.title = value;
+        data.title = value;
     } else if (field.key == QLatin1String("xlabel")) {
-        m_data.xlabel = value;
+        data.xlabel = value;
     } else if (field.key == QLatin1String("ylabel")) {
-        m_data.ylabel = value;
+        data.ylabel = value;
     } else if (field.key == QLatin1String("size")) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(value);
         const int w = m.captured(1).toInt();
@@ -135,8 +135,8 @@ void BankFigure::readCommonField(const SourceField& field, const FigureFault& fa
             fault(QStringLiteral("size must be WIDTHxHEIGHT in pixels, from 120x80 to 1600x1200"));
             return;
         }
-        m_data.size = QSize(w, h);
-        m_data.sizeGiven = true;
+        data.size = QSize(w, h);
+        data.sizeGiven = true;
     } else if (field.key == QLatin1String("view")) {
         const QStringList parts = FigureText::splitList(value, QLatin1Char(','));
         double v[4] = {0, 0, 0, 0};
@@ -146,21 +146,23 @@ void BankFigure::readCommonField(const SourceField& field, const FigureFault& fa
         if (!ok || v[2] <= v[0] || v[3] <= v[1])
             fault(QStringLiteral("view must be 'xmin, ymin, xmax, ymax' with xmax > xmin and ymax > ymin"));
         else
-            m_data.view = QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+            data.view = QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
     }
 }
 
 QImage BankFigure::render() const {
-    QSize size = m_data.size;
-    if (m_data.kind == QLatin1String("table")) {
-        const QSize natural = TableFigure::naturalSize(m_data);
-        size = m_data.sizeGiven ? m_data.size.expandedTo(natural) : natural;
-    }
-    QImage image(size, QImage::Format_RGB32);
+    const Kind* kind = kindNamed(data.kind);
+    if (!kind || !kind->draw)
+        return QImage();
+    QImage image(data.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    kindNamed(m_data.kind)->draw(p, m_data);
+    kind->draw(p, data);
     return image;
+}
+
+QString BankFigure::html() const {
+    return TableFigure::html(data);
 }

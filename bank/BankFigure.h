@@ -18,9 +18,12 @@ public:
     // describe a figure.
     bool read(const SourceBlock& block, QVector<Fault>* faults);
     QImage render() const;
+    // A table is shown as rich text in place of a picture.
+    bool isTable() const { return data.kind == QLatin1String("table"); }
+    QString html() const;
 
 private:
     void readCommonField(const SourceField& field, const FigureFault& fault);
 
-    FigureData m_data;
+    FigureData data;
 };

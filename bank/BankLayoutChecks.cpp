@@ -4,23 +4,28 @@ using namespace BankRules;
 
 // Every figure and passage is used by some text.
 void BankSource::checkUse() {
-    for (const Figure& figure : qAsConst(m_figures)) {
+    for (const Figure& figure : qAsConst(figures)) {
         if (!figure.used)
             error(figure.file, figure.line,
                   QStringLiteral("figure %1 is not used by any text").arg(figure.name));
     }
-    for (const Passage& passage : qAsConst(m_passages)) {
+    for (const Passage& passage : qAsConst(passages)) {
         if (!passage.used)
             error(passage.file, passage.line,
                   QStringLiteral("passage %1 has no questions").arg(passage.name));
     }
 }
 
-void BankSource::checkSets() {
+QMap<int, QVector<const BankSource::Entry*>> BankSource::entriesBySet() const {
     QMap<int, QVector<const Entry*>> bySet;
-    for (const Entry& e : qAsConst(m_questions))
+    for (const Entry& e : questionList)
         bySet[e.question.q_from] << &e;
-    for (const Set& set : qAsConst(m_sets)) {
+    return bySet;
+}
+
+void BankSource::checkSets() {
+    const QMap<int, QVector<const Entry*>> bySet = entriesBySet();
+    for (const Set& set : qAsConst(questionSets)) {
         const QVector<const Entry*> entries = bySet.value(set.qFrom);
         if (set.mock && entries.size() != kMockQuestions)
             error(
@@ -92,7 +97,7 @@ void BankSource::checkMockPlace(const Entry& e) {
 void BankSource::checkSharedTexts() {
     QHash<int, const Entry*> ids;
     QHash<QString, const Entry*> stems;
-    for (const Entry& e : qAsConst(m_questions)) {
+    for (const Entry& e : qAsConst(questionList)) {
         const Question& q = e.question;
         if (const Entry* other = ids.value(q.q_id)) {
             questionError(e, QStringLiteral("id"),
@@ -121,11 +126,11 @@ void BankSource::checkSharedTexts() {
 
 void BankSource::checkTips() {
     for (int id = 1; id <= 5; ++id) {
-        if (!m_tips.contains(id)) {
+        if (!tipTexts.contains(id)) {
             error(QStringLiteral("tips"), 0, QStringLiteral("[tip %1] is missing").arg(id));
             continue;
         }
-        const Text& tip = m_tips.value(id);
+        const Text& tip = tipTexts.value(id);
         const bool counted = id >= 4;
         const bool hasPlaces =
             tip.text.contains(QLatin1String("$1")) && tip.text.contains(QLatin1String("$2"));

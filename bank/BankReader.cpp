@@ -140,12 +140,12 @@ void BankSource::readPool(const SourceBlock& block, FileState& state) {
 void BankSource::addSet(const SourceBlock& block, const Set& set, FileState& state) {
     if (state.qFrom != 0) {
         error(state.file, block.line, QStringLiteral("a file holds one [mock-test] or [pool] header"));
-    } else if (m_sets.contains(set.qFrom)) {
-        const Set& other = m_sets.value(set.qFrom);
+    } else if (questionSets.contains(set.qFrom)) {
+        const Set& other = questionSets.value(set.qFrom);
         error(state.file, block.line,
               QStringLiteral("%1 is already defined at %2:%3").arg(set.title, other.file).arg(other.line));
     } else {
-        m_sets.insert(set.qFrom, set);
+        questionSets.insert(set.qFrom, set);
         state.qFrom = set.qFrom;
     }
 }
@@ -161,8 +161,8 @@ void BankSource::readPassage(const SourceBlock& block, FileState& state) {
     passage.line = block.line;
     if (passage.name.isEmpty() || passage.name.contains(QLatin1Char(' '))) {
         error(state.file, block.line, QStringLiteral("a passage has a name without spaces: [passage name]"));
-    } else if (m_passageIndex.contains(passage.name)) {
-        const Passage& other = m_passages.at(m_passageIndex.value(passage.name));
+    } else if (passageIndex.contains(passage.name)) {
+        const Passage& other = passages.at(passageIndex.value(passage.name));
         error(state.file, block.line,
               QStringLiteral("passage '%1' is already defined at %2:%3")
                   .arg(passage.name, other.file)
@@ -170,8 +170,8 @@ void BankSource::readPassage(const SourceBlock& block, FileState& state) {
     } else {
         if (passage.text.trimmed().isEmpty())
             error(state.file, block.line, QStringLiteral("passage '%1' has no text").arg(passage.name));
-        m_passageIndex.insert(passage.name, m_passages.size());
-        m_passages << passage;
+        passageIndex.insert(passage.name, passages.size());
+        passages << passage;
     }
 }
 
@@ -186,8 +186,8 @@ void BankSource::readFigure(const SourceBlock& block, FileState& state) {
         error(state.file, block.line, QStringLiteral("a figure name uses letters, digits, '-' and '_'"));
         return;
     }
-    if (m_figureIndex.contains(figure.name)) {
-        const Figure& other = m_figures.at(m_figureIndex.value(figure.name));
+    if (figureIndex.contains(figure.name)) {
+        const Figure& other = figures.at(figureIndex.value(figure.name));
         error(state.file, block.line,
               QStringLiteral("figure '%1' is already defined at %2:%3")
                   .arg(figure.name, other.file)
@@ -199,8 +199,8 @@ void BankSource::readFigure(const SourceBlock& block, FileState& state) {
         for (const BankFigure::Fault& f : qAsConst(faults))
             error(state.file, f.line, QStringLiteral("figure %1: %2").arg(figure.name, f.reason));
     }
-    m_figureIndex.insert(figure.name, m_figures.size());
-    m_figures << figure;
+    figureIndex.insert(figure.name, figures.size());
+    figures << figure;
 }
 
 void BankSource::readText(const SourceBlock& block) {
@@ -212,7 +212,7 @@ void BankSource::readText(const SourceBlock& block) {
     t.text = fieldValue(block, tip ? QStringLiteral("text") : QStringLiteral("name"));
     t.file = block.file;
     t.line = block.line;
-    QMap<int, Text>& map = tip ? m_tips : m_types;
+    QMap<int, Text>& map = tip ? tipTexts : typeTexts;
     if (t.id < 1 || (tip && t.id > 5))
         error(t.file, block.line,
               tip ? QStringLiteral("a tip has an id from 1 to 5")
@@ -273,7 +273,7 @@ void BankSource::readQuestion(const SourceBlock& block, int qFrom, int qNo) {
                               .arg(letters.at(i), letters.at(count)));
         q.options[count++] = fieldValue(block, letters.at(i));
     }
-    m_questions << e;
+    questionList << e;
 }
 
 // level, mark and id.
@@ -302,7 +302,7 @@ void BankSource::readQuestionNumbers(const SourceBlock& block, Entry& e) {
 
 // Replaces the figure references of the passages' texts.
 void BankSource::resolvePassages() {
-    for (Passage& passage : m_passages) {
+    for (Passage& passage : passages) {
         QStringList missing;
         passage.text = resolveFigures(passage.text, &missing);
         passage.heading = resolveFigures(passage.heading, &missing);
@@ -325,10 +325,10 @@ void BankSource::resolveQuestion(Entry& e) {
         questionError(e, QString(), QStringLiteral("figure '%1' is missing").arg(name));
     if (e.passage.isEmpty())
         return;
-    if (!m_passageIndex.contains(e.passage)) {
+    if (!passageIndex.contains(e.passage)) {
         questionError(e, QStringLiteral("passage"), QStringLiteral("passage '%1' is missing").arg(e.passage));
     } else {
-        Passage& passage = m_passages[m_passageIndex.value(e.passage)];
+        Passage& passage = passages[passageIndex.value(e.passage)];
         passage.used = true;
         q.passageId = passage.id;
     }
@@ -345,12 +345,16 @@ QString BankSource::resolveFigures(const QString& text, QStringList* missing) {
         const QString name = m.captured(1).trimmed();
         result += text.mid(last, m.capturedStart() - last);
         last = m.capturedEnd();
-        if (!m_figureIndex.contains(name)) {
+        if (!figureIndex.contains(name)) {
             *missing << name;
             continue;
         }
-        Figure& figure = m_figures[m_figureIndex.value(name)];
+        Figure& figure = figures[figureIndex.value(name)];
         figure.used = true;
+        if (figure.figure.isTable()) {
+            result += figure.figure.html();
+            continue;
+        }
         const QString image = QStringLiteral("<img src=\":/t/%1/%2.jpg\"/>").arg(figure.folder).arg(name);
         // A picture between paragraphs gets a paragraph of its own: left in the paragraph's block, it
         // would give the text line before it the picture's height under a proportional line height.

@@ -15,14 +15,18 @@ bool BankSource::addFile(const QString& path) {
 
 void BankSource::addText(const QString& file, const QString& text) {
     QVector<SourceParser::Fault> faults;
-    m_files.append({file, SourceParser::parse(file, text, &faults)});
+    files.append({file, SourceParser::parse(file, text, &faults)});
     for (const SourceParser::Fault& f : qAsConst(faults))
         error(file, f.line, f.reason);
 }
 
+QString BankSource::located(const QString& file, int line, const QString& reason) {
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason)
+                    : QStringLiteral("%1: %2").arg(file, reason);
+}
+
 void BankSource::error(const QString& file, int line, const QString& reason) {
-    m_errors << (line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason)
-                          : QStringLiteral("%1: %2").arg(file, reason));
+    errorList << located(file, line, reason);
 }
 
 void BankSource::questionError(const Entry& e, const QString& key, const QString& reason) {
@@ -31,10 +35,10 @@ void BankSource::questionError(const Entry& e, const QString& key, const QString
 }
 
 bool BankSource::check() {
-    for (const auto& file : qAsConst(m_files))
+    for (const auto& file : qAsConst(files))
         readFile(file.first, file.second);
     resolvePassages();
-    for (Entry& e : m_questions) {
+    for (Entry& e : questionList) {
         resolveQuestion(e);
         checkAnswer(e);
     }
@@ -42,7 +46,8 @@ bool BankSource::check() {
     checkSets();
     checkSharedTexts();
     checkTips();
-    return m_errors.isEmpty();
+    checkSpread();
+    return errorList.isEmpty();
 }
 
 QString BankSource::report() const {
@@ -52,7 +57,7 @@ QString BankSource::report() const {
         int levels[5] = {0, 0, 0, 0, 0};
     };
     QMap<int, Count> counts;
-    for (const Entry& e : m_questions) {
+    for (const Entry& e : questionList) {
         Count& c = counts[e.question.q_from];
         ++c.total;
         ++c.types[e.question.typeCode];
@@ -60,8 +65,8 @@ QString BankSource::report() const {
     }
     QString text;
     QTextStream out(&text);
-    out << "Question bank: " << m_questions.size() << " questions, " << m_passages.size() << " passages, "
-        << m_figures.size() << " figures, " << m_tips.size() << " tips, " << m_types.size()
+    out << "Question bank: " << questionList.size() << " questions, " << passages.size() << " passages, "
+        << figures.size() << " figures, " << tipTexts.size() << " tips, " << typeTexts.size()
         << " practice types\n";
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         QStringList types;
@@ -74,9 +79,10 @@ QString BankSource::report() const {
         }
         out << QStringLiteral("%1 %2 %3  %4  | level %5\n")
                    .arg(it.key(), 5)
-                   .arg(m_sets.value(it.key()).title, -12)
+                   .arg(questionSets.value(it.key()).title, -12)
                    .arg(it->total, 3)
                    .arg(types.join(QStringLiteral(", ")), levels.join(QLatin1Char(' ')));
     }
+    out << "Spread of the keys per file:\n" << spreadReport();
     return text;
 }

@@ -29,15 +29,20 @@ public:
     // Reads one source file; faults of its syntax are kept for errors().
     bool addFile(const QString& path);
     void addText(const QString& file, const QString& text);
-    // Reads every block into the bank and runs the content checks.
+    // Reads every block into the bank and runs the checks.
     bool check();
+    // The content rules (key spread, longest option, select-all counts, banners,
+    // near-duplicate stems, numeric keys) refuse the build by default; off, their
+    // faults are only listed in warnings().
+    void setContentRulesRefuse(bool refuse) { contentRulesRefuse = refuse; }
     // "file:line: question N: reason" (or "file:line: reason"), in file order.
-    QStringList errors() const { return m_errors; }
+    QStringList errors() const { return errorList; }
+    QStringList warnings() const { return warningList; }
     // Writes the bank (replacing it only when everything succeeded) and the figures.
     bool write(const QString& bankPath, const QByteArray& password, const QString& figureDir);
-    // Questions by q_from, type code and difficulty.
+    // Questions by q_from, type code and difficulty, and the spread of each file's keys.
     QString report() const;
-    const QVector<Entry>& questions() const { return m_questions; }
+    const QVector<Entry>& questions() const { return questionList; }
 
 private:
     struct Passage {
@@ -99,6 +104,7 @@ private:
     void checkNumbers(const Entry& e, const QStringList& answers);
 
     // Layout checks (BankLayoutChecks.cpp).
+    QMap<int, QVector<const Entry*>> entriesBySet() const;
     void checkUse();
     void checkSets();
     void checkSetEntries(const Set& set, const QVector<const Entry*>& entries);
@@ -106,21 +112,40 @@ private:
     void checkSharedTexts();
     void checkTips();
 
+    // Content-spread checks (BankSpreadChecks.cpp).
+    struct Spread;
+    void checkSpread();
+    void checkKeyPositions(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkFiveOptionKeys(const Set& set, const QVector<const Entry*>& entries);
+    void checkLongestOption(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkSelectAllCounts(const Set& set, const QVector<const Entry*>& entries, Spread& spread);
+    void checkBanners(const QVector<const Entry*>& entries);
+    void checkNearDuplicates();
+    void checkNumericKey(const Entry& e);
+    void contentError(const QString& file, int line, const QString& reason);
+    void contentQuestionError(const Entry& e, const QString& key, const QString& reason);
+    QString spreadReport() const;
+
     // Writing the bank (BankWriter.cpp).
     bool writeRows(const QString& path, const QByteArray& password, const QString& bankName);
     bool writeFigures(const QString& figureDir, const QString& bankName);
 
+    static QString located(const QString& file, int line, const QString& reason);
     void error(const QString& file, int line, const QString& reason);
     void questionError(const Entry& e, const QString& key, const QString& reason);
 
-    QVector<QPair<QString, QVector<SourceBlock>>> m_files;
-    QStringList m_errors;
-    QVector<Entry> m_questions;
-    QVector<Passage> m_passages;
-    QHash<QString, int> m_passageIndex;
-    QVector<Figure> m_figures;
-    QHash<QString, int> m_figureIndex;
-    QMap<int, Set> m_sets;
-    QMap<int, Text> m_tips;
-    QMap<int, Text> m_types;
+    QVector<QPair<QString, QVector<SourceBlock>>> files;
+    QStringList errorList;
+    QStringList warningList;
+    bool contentRulesRefuse = true;
+    // One line of the summary per file: its key spread.
+    QMap<int, QString> spreadLines;
+    QVector<Entry> questionList;
+    QVector<Passage> passages;
+    QHash<QString, int> passageIndex;
+    QVector<Figure> figures;
+    QHash<QString, int> figureIndex;
+    QMap<int, Set> questionSets;
+    QMap<int, Text> tipTexts;
+    QMap<int, Text> typeTexts;
 };

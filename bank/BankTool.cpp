@@ -6,8 +6,9 @@
 #include <QTextStream>
 
 // Builds the encrypted question bank and its figures from the text sources:
-//   banktool --config gre.ini --out TQB_TEST.db --figures DIR source.txt...
-// The password is the one the installation's gre.ini gives the program.
+//   banktool --config gre.ini --out TQB_TEST.db --figures DIR [--warn-content] source.txt...
+// The password is the one the installation's gre.ini gives the program. With
+// --warn-content the content rules (bank/FORMAT.md, Checks) only warn.
 int main(int argc, char** argv) {
     // Figures are drawn with fonts but never shown; a private runtime folder keeps
     // Qt quiet where the build has none.
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QString out;
     QString figures;
     QStringList sources;
+    bool warnContent = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
@@ -29,13 +31,15 @@ int main(int argc, char** argv) {
                           : arg == QLatin1String("--out")     ? &out
                           : arg == QLatin1String("--figures") ? &figures
                                                               : nullptr;
-        if (option && i + 1 < args.size())
+        if (arg == QLatin1String("--warn-content"))
+            warnContent = true;
+        else if (option && i + 1 < args.size())
             *option = args.at(++i);
         else if (!option)
             sources << arg;
     }
     if (config.isEmpty() || out.isEmpty() || figures.isEmpty() || sources.isEmpty()) {
-        err << "usage: banktool --config gre.ini --out BANK --figures DIR SOURCE...\n";
+        err << "usage: banktool --config gre.ini --out BANK --figures DIR [--warn-content] SOURCE...\n";
         return 2;
     }
     QSettings ini(config, QSettings::IniFormat);
@@ -47,9 +51,13 @@ int main(int argc, char** argv) {
     }
 
     BankSource bank;
+    bank.setContentRulesRefuse(!warnContent);
     for (const QString& source : qAsConst(sources))
         bank.addFile(source);
-    if (!bank.check() || !bank.write(out, password, figures)) {
+    const bool checked = bank.check();
+    for (const QString& w : bank.warnings())
+        err << "warning: " << w << '\n';
+    if (!checked || !bank.write(out, password, figures)) {
         for (const QString& e : bank.errors())
             err << e << '\n';
         err << "The question bank was not built.\n";

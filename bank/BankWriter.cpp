@@ -32,7 +32,7 @@ bool BankSource::write(const QString& bankPath, const QByteArray& password, cons
 // Every row of the bank into a new encrypted file, in one transaction.
 bool BankSource::writeRows(const QString& path, const QByteArray& password, const QString& bankName) {
     QVector<const Entry*> ordered;
-    for (const Entry& e : qAsConst(m_questions))
+    for (const Entry& e : qAsConst(questionList))
         ordered << &e;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Entry* a, const Entry* b) {
         return a->question.q_from != b->question.q_from ? a->question.q_from < b->question.q_from
@@ -63,10 +63,10 @@ bool BankSource::writeRows(const QString& path, const QByteArray& password, cons
                                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                        binds);
     }
-    for (const Passage& passage : qAsConst(m_passages))
+    for (const Passage& passage : qAsConst(passages))
         ok = ok && run(QStringLiteral("INSERT INTO TQB_PASSAGE_INFO VALUES (?,?,?)"),
                        {passage.id, passage.text, passage.heading});
-    for (const Set& set : qAsConst(m_sets)) {
+    for (const Set& set : qAsConst(questionSets)) {
         if (set.mock)
             ok = ok &&
                  run(QStringLiteral("INSERT INTO TQB_MOCK_TEST_INFO (mock_test_id, mock_test_name, "
@@ -75,9 +75,9 @@ bool BankSource::writeRows(const QString& path, const QByteArray& password, cons
                                     "VALUES (?,?,0,0,0,'',0,-1,?)"),
                      {set.qFrom, set.title, set.order});
     }
-    for (const Text& tip : qAsConst(m_tips))
+    for (const Text& tip : qAsConst(tipTexts))
         ok = ok && run(QStringLiteral("INSERT INTO TQB_TIPS_INFO VALUES (?,?)"), {tip.id, tip.text});
-    for (const Text& type : qAsConst(m_types))
+    for (const Text& type : qAsConst(typeTexts))
         ok = ok && run(QStringLiteral("INSERT INTO QUESTION_TYPE_INFO (question_type_id, question_type_name) "
                                       "VALUES (?,?)"),
                        {type.id, type.text});
@@ -90,11 +90,14 @@ bool BankSource::writeRows(const QString& path, const QByteArray& password, cons
 
 bool BankSource::writeFigures(const QString& figureDir, const QString& bankName) {
     QDir(figureDir).removeRecursively();
-    for (const Figure& figure : qAsConst(m_figures)) {
+    for (const Figure& figure : qAsConst(figures)) {
+        if (figure.figure.isTable())
+            continue;
         const QString path =
             QStringLiteral("%1/%2/%3.jpg").arg(figureDir).arg(figure.folder).arg(figure.name);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!figure.figure.render().save(path, "JPG", 92)) {
+        // A quality at which digits and thin lines keep clean edges.
+        if (!figure.figure.render().save(path, "JPG", 95)) {
             error(bankName, 0, QStringLiteral("cannot write the figure %1").arg(path));
             return false;
         }

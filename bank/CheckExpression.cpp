@@ -7,32 +7,32 @@
 std::optional<double> CheckExpression::value(QString* fault) {
     const double v = sum();
     skipSpace();
-    if (m_fault.isEmpty() && m_pos < m_text.size())
-        m_fault = QStringLiteral("unexpected '%1'").arg(m_text.mid(m_pos, 1));
-    if (m_fault.isEmpty() && !std::isfinite(v))
-        m_fault = QStringLiteral("the value is not finite");
-    *fault = m_fault;
-    return m_fault.isEmpty() ? std::optional<double>(v) : std::nullopt;
+    if (firstFault.isEmpty() && pos < expression.size())
+        firstFault = QStringLiteral("unexpected '%1'").arg(expression.mid(pos, 1));
+    if (firstFault.isEmpty() && !std::isfinite(v))
+        firstFault = QStringLiteral("the value is not finite");
+    *fault = firstFault;
+    return firstFault.isEmpty() ? std::optional<double>(v) : std::nullopt;
 }
 
 void CheckExpression::skipSpace() {
-    while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
-        ++m_pos;
+    while (pos < expression.size() && expression.at(pos).isSpace())
+        ++pos;
 }
 
 bool CheckExpression::take(QChar c) {
     skipSpace();
-    if (m_pos < m_text.size() && m_text.at(m_pos) == c) {
-        ++m_pos;
+    if (pos < expression.size() && expression.at(pos) == c) {
+        ++pos;
         return true;
     }
     return false;
 }
 
 double CheckExpression::fail(const QString& fault) {
-    if (m_fault.isEmpty())
-        m_fault = fault;
-    m_pos = m_text.size();
+    if (firstFault.isEmpty())
+        firstFault = fault;
+    pos = expression.size();
     return 0;
 }
 
@@ -79,17 +79,18 @@ double CheckExpression::primary() {
         const double v = sum();
         return take(')') ? v : fail(QStringLiteral("missing ')'"));
     }
-    const int start = m_pos;
-    while (m_pos < m_text.size() && (m_text.at(m_pos).isDigit() || m_text.at(m_pos) == QLatin1Char('.')))
-        ++m_pos;
-    if (m_pos > start) {
+    const int start = pos;
+    while (pos < expression.size() &&
+           (expression.at(pos).isDigit() || expression.at(pos) == QLatin1Char('.')))
+        ++pos;
+    if (pos > start) {
         bool ok = false;
-        const double v = m_text.mid(start, m_pos - start).toDouble(&ok);
-        return ok ? v : fail(QStringLiteral("bad number '%1'").arg(m_text.mid(start, m_pos - start)));
+        const double v = expression.mid(start, pos - start).toDouble(&ok);
+        return ok ? v : fail(QStringLiteral("bad number '%1'").arg(expression.mid(start, pos - start)));
     }
-    while (m_pos < m_text.size() && m_text.at(m_pos).isLetter())
-        ++m_pos;
-    const QString name = m_text.mid(start, m_pos - start);
+    while (pos < expression.size() && expression.at(pos).isLetter())
+        ++pos;
+    const QString name = expression.mid(start, pos - start);
     if (name == QLatin1String("pi"))
         return M_PI;
     if (name != QLatin1String("sqrt") && name != QLatin1String("round"))

@@ -7,7 +7,7 @@
 // The arithmetic of a `check` value: + - * / ^ ( ), decimals, sqrt(x), round(x[, digits]), pi.
 class CheckExpression {
 public:
-    explicit CheckExpression(const QString& text) : m_text(text) {}
+    explicit CheckExpression(const QString& text) : expression(text) {}
 
     // The value, or nothing with the fault named.
     std::optional<double> value(QString* fault);
@@ -22,7 +22,7 @@ private:
     double primary();
     double function(const QString& name);
 
-    QString m_text;
-    int m_pos = 0;
-    QString m_fault;
+    QString expression;
+    int pos = 0;
+    QString firstFault;
 };

@@ -42,7 +42,7 @@ struct FigureData {
     QString title;
     QString xlabel;
     QString ylabel;
-    QSize size{520, 320};
+    QSize size{420, 270};
     bool sizeGiven = false;
     // bar, line, histogram
     QStringList categories;

@@ -21,11 +21,12 @@ void check(const FigureData& d, const FigureFault& fault);
 void draw(QPainter& p, const FigureData& d);
 } // namespace PieFigure
 
-// table: rows, the first the header
+// table: rows, the first the header; shown as rich text, not drawn
 namespace TableFigure {
 void readField(const SourceField& field, FigureData& d, const FigureFault& fault);
 void check(const FigureData& d, const FigureFault& fault);
-void draw(QPainter& p, const FigureData& d);
+// Ruled cells with some padding, the header row bold.
+QString html(const FigureData& d);
 } // namespace TableFigure
 
 // geometry: points, segments, shapes and marks in a view
@@ -48,8 +49,3 @@ void readField(const SourceField& field, FigureData& d, const FigureFault& fault
 void check(const FigureData& d, const FigureFault& fault);
 void draw(QPainter& p, const FigureData& d);
 } // namespace BoxPlotFigure
-
-namespace TableFigure {
-// A table is as large as its cells need.
-QSize naturalSize(const FigureData& d);
-} // namespace TableFigure

@@ -3,22 +3,22 @@
 #include <cmath>
 
 void CalculatorEngine::setDisplay(const QString& text) {
-    m_display = text.left(DisplayLength);
+    displayText = text.left(DisplayLength);
 }
 
 // A display that is no number ("####", "-", empty) counts as 0.
 double CalculatorEngine::displayValue() const {
-    return m_display.toDouble();
+    return displayText.toDouble();
 }
 
 void CalculatorEngine::digit(int value) {
-    if (m_display == QLatin1String("0") && value == 0)
+    if (displayText == QLatin1String("0") && value == 0)
         return;
-    if (m_awaitingOperand) {
-        m_display.clear();
-        m_awaitingOperand = false;
+    if (awaitingOperand) {
+        displayText.clear();
+        awaitingOperand = false;
     }
-    setDisplay(m_display + QString::number(value));
+    setDisplay(displayText + QString::number(value));
 }
 
 void CalculatorEngine::squareRoot() {
@@ -28,7 +28,7 @@ void CalculatorEngine::squareRoot() {
         return;
     }
     setDisplay(QString::number(std::sqrt(operand)));
-    m_awaitingOperand = true;
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::additive(Operator op) {
@@ -36,31 +36,31 @@ void CalculatorEngine::additive(Operator op) {
 
     if (!settleFactor(operand, true))
         return;
-    if (!m_hasAddOp)
-        m_runningSum = operand;
-    else if (applyOrFail(operand, m_pendingAddOp))
-        setDisplay(QString::number(m_runningSum));
+    if (!hasAddOp)
+        runningSum = operand;
+    else if (applyOrFail(operand, pendingAddOp))
+        setDisplay(QString::number(runningSum));
     else
         return;
 
-    m_hasAddOp = true;
-    m_pendingAddOp = op;
-    m_awaitingOperand = true;
+    hasAddOp = true;
+    pendingAddOp = op;
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::multiplicative(Operator op) {
     const double operand = displayValue();
 
-    if (!m_hasMulOp)
-        m_runningFactor = operand;
-    else if (applyOrFail(operand, m_pendingMulOp))
-        setDisplay(QString::number(m_runningFactor));
+    if (!hasMulOp)
+        runningFactor = operand;
+    else if (applyOrFail(operand, pendingMulOp))
+        setDisplay(QString::number(runningFactor));
     else
         return;
 
-    m_hasMulOp = true;
-    m_pendingMulOp = op;
-    m_awaitingOperand = true;
+    hasMulOp = true;
+    pendingMulOp = op;
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::equal() {
@@ -68,30 +68,30 @@ void CalculatorEngine::equal() {
 
     if (!settleFactor(operand, false))
         return;
-    if (!m_hasAddOp)
-        m_runningSum = operand;
-    else if (applyOrFail(operand, m_pendingAddOp))
-        m_hasAddOp = false;
+    if (!hasAddOp)
+        runningSum = operand;
+    else if (applyOrFail(operand, pendingAddOp))
+        hasAddOp = false;
     else
         return;
 
-    setDisplay(QString::number(m_runningSum));
-    m_runningSum = 0.0;
-    m_awaitingOperand = true;
+    setDisplay(QString::number(runningSum));
+    runningSum = 0.0;
+    awaitingOperand = true;
 }
 
 // Closes a pending multiplication or division; its result becomes the operand of
 // the additive level.
 bool CalculatorEngine::settleFactor(double& operand, bool show) {
-    if (!m_hasMulOp)
+    if (!hasMulOp)
         return true;
-    if (!applyOrFail(operand, m_pendingMulOp))
+    if (!applyOrFail(operand, pendingMulOp))
         return false;
     if (show)
-        setDisplay(QString::number(m_runningFactor));
-    operand = m_runningFactor;
-    m_runningFactor = 0.0;
-    m_hasMulOp = false;
+        setDisplay(QString::number(runningFactor));
+    operand = runningFactor;
+    runningFactor = 0.0;
+    hasMulOp = false;
     return true;
 }
 
@@ -103,15 +103,15 @@ bool CalculatorEngine::applyOrFail(double operand, Operator op) {
 }
 
 void CalculatorEngine::point() {
-    if (m_awaitingOperand)
+    if (awaitingOperand)
         setDisplay(QStringLiteral("0"));
-    if (!m_display.contains(QLatin1Char('.')))
-        setDisplay(m_display + QLatin1Char('.'));
-    m_awaitingOperand = false;
+    if (!displayText.contains(QLatin1Char('.')))
+        setDisplay(displayText + QLatin1Char('.'));
+    awaitingOperand = false;
 }
 
 void CalculatorEngine::changeSign() {
-    QString text = m_display;
+    QString text = displayText;
     const double value = text.toDouble();
     if (value > 0.0)
         text.prepend(QLatin1Char('-'));
@@ -121,51 +121,51 @@ void CalculatorEngine::changeSign() {
 }
 
 void CalculatorEngine::backspace() {
-    if (m_awaitingOperand)
+    if (awaitingOperand)
         return;
-    QString text = m_display;
+    QString text = displayText;
     text.chop(1);
     if (text.isEmpty()) {
         text = QStringLiteral("0");
-        m_awaitingOperand = true;
+        awaitingOperand = true;
     }
     setDisplay(text);
 }
 
 void CalculatorEngine::clearEntry() {
-    if (m_awaitingOperand)
+    if (awaitingOperand)
         return;
     setDisplay(QStringLiteral("0"));
-    m_awaitingOperand = true;
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::clearAll() {
-    m_memory = 0.0;
-    m_runningSum = 0.0;
-    m_runningFactor = 0.0;
-    m_hasAddOp = false;
-    m_hasMulOp = false;
+    memoryValue = 0.0;
+    runningSum = 0.0;
+    runningFactor = 0.0;
+    hasAddOp = false;
+    hasMulOp = false;
     setDisplay(QStringLiteral("0"));
-    m_awaitingOperand = true;
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::clearMemory() {
-    m_memory = 0.0;
+    memoryValue = 0.0;
 }
 
 void CalculatorEngine::readMemory() {
-    setDisplay(QString::number(m_memory));
-    m_awaitingOperand = true;
+    setDisplay(QString::number(memoryValue));
+    awaitingOperand = true;
 }
 
 void CalculatorEngine::setMemory() {
     equal();
-    m_memory = displayValue();
+    memoryValue = displayValue();
 }
 
 void CalculatorEngine::addToMemory() {
     equal();
-    m_memory += displayValue();
+    memoryValue += displayValue();
 }
 
 void CalculatorEngine::showError() {
@@ -176,18 +176,18 @@ void CalculatorEngine::showError() {
 bool CalculatorEngine::applyOperator(double operand, Operator op) {
     switch (op) {
     case Operator::Add:
-        m_runningSum += operand;
+        runningSum += operand;
         break;
     case Operator::Subtract:
-        m_runningSum -= operand;
+        runningSum -= operand;
         break;
     case Operator::Multiply:
-        m_runningFactor *= operand;
+        runningFactor *= operand;
         break;
     case Operator::Divide:
         if (operand == 0.0)
             return false;
-        m_runningFactor /= operand;
+        runningFactor /= operand;
         break;
     }
     return true;

@@ -10,7 +10,7 @@ public:
     // Characters the display holds; longer texts are cut.
     static const int DisplayLength = 15;
 
-    QString display() const { return m_display; }
+    QString display() const { return displayText; }
 
     void digit(int value);
     void point();
@@ -39,14 +39,14 @@ private:
     bool applyOrFail(double operand, Operator op);
     bool settleFactor(double& operand, bool show);
 
-    QString m_display = QStringLiteral("0");
-    double m_memory = 0;
-    double m_runningSum = 0;
-    double m_runningFactor = 0;
+    QString displayText = QStringLiteral("0");
+    double memoryValue = 0;
+    double runningSum = 0;
+    double runningFactor = 0;
     // Whether an operator of each level is pending, and which.
-    bool m_hasAddOp = false;
-    Operator m_pendingAddOp = Operator::Add;
-    bool m_hasMulOp = false;
-    Operator m_pendingMulOp = Operator::Multiply;
-    bool m_awaitingOperand = true;
+    bool hasAddOp = false;
+    Operator pendingAddOp = Operator::Add;
+    bool hasMulOp = false;
+    Operator pendingMulOp = Operator::Multiply;
+    bool awaitingOperand = true;
 };

@@ -20,13 +20,13 @@ SentenceLinks::SentenceLinks(QString passage) {
         QStringList sentences;
         for (const QString& part : parts)
             sentences << part + QLatin1Char('.');
-        m_paragraphs << sentences;
+        paragraphs << sentences;
     }
 }
 
 int SentenceLinks::count() const {
     int n = 0;
-    for (const QStringList& sentences : m_paragraphs)
+    for (const QStringList& sentences : paragraphs)
         n += sentences.size();
     return n;
 }
@@ -46,7 +46,7 @@ SentenceLinks::Range SentenceLinks::parseHref(const QString& href) {
 QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const {
     QVector<Range> ranges;
     int start = 1;
-    for (const QStringList& sentences : m_paragraphs) {
+    for (const QStringList& sentences : paragraphs) {
         for (const QString& sentence : sentences) {
             Range range;
             range.start = start;
@@ -62,7 +62,7 @@ QVector<SentenceLinks::Range> SentenceLinks::countedRanges() const {
 QString SentenceLinks::html(const QVector<Range>& ranges) const {
     QString out;
     int i = 0;
-    for (const QStringList& sentences : m_paragraphs) {
+    for (const QStringList& sentences : paragraphs) {
         for (const QString& sentence : sentences) {
             out += QStringLiteral("<a style=\"color:black;text-decoration:none;\" href=\"") +
                    href(ranges.value(i++)) + QStringLiteral("\">") + sentence + QStringLiteral("</a>");

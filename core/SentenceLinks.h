@@ -30,5 +30,5 @@ public:
     QString html(const QVector<Range>& ranges) const;
 
 private:
-    QVector<QStringList> m_paragraphs;
+    QVector<QStringList> paragraphs;
 };

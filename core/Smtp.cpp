@@ -26,24 +26,24 @@ void Smtp::start(const QString& to, const QString& subject, const QString& body)
 }
 
 void Smtp::sendAsync(const QString& to, const QString& subject, const QString& body) {
-    m_whole = true;
+    whole = true;
     start(to, subject, body);
     session->open();
 }
 
 void Smtp::onSessionFinished(SmtpResult result) {
-    m_result = result;
-    m_lastReply = session->lastReply();
+    outcome = result;
+    lastReplyKept = session->lastReply();
     if (result == SmtpResult::Greeted) {
-        if (m_whole)
+        if (whole)
             session->deliver(rcpt, message);
         return;
     }
     if (result == SmtpResult::Sent)
         qDebug() << "error report: sent";
     else
-        qDebug() << "error report: not sent, result" << int(result) << "reply" << m_lastReply.code;
-    if (m_whole)
+        qDebug() << "error report: not sent, result" << int(result) << "reply" << lastReplyKept.code;
+    if (whole)
         emit finished(result);
 }
 
@@ -58,17 +58,17 @@ SmtpResult Smtp::waitFor(const std::function<void()>& step) {
     if (!done)
         loop.exec();
     disconnect(c);
-    return m_result;
+    return outcome;
 }
 
 bool Smtp::Send(const QString& to, const QString& subject, const QString& body) {
-    m_whole = false;
+    whole = false;
     start(to, subject, body);
     return waitFor([this] { session->open(); }) == SmtpResult::Greeted;
 }
 
 bool Smtp::PutSendLine() {
-    if (!session || m_result != SmtpResult::Greeted)
+    if (!session || outcome != SmtpResult::Greeted)
         return false;
     return waitFor([this] { session->deliver(rcpt, message); }) == SmtpResult::Sent;
 }

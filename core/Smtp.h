@@ -23,8 +23,8 @@ public:
     bool PutSendLine();
 
     // Sent, or where the mail stopped.
-    SmtpResult result() const { return m_result; }
-    const SmtpSession::Reply& lastReply() const { return m_lastReply; }
+    SmtpResult result() const { return outcome; }
+    const SmtpSession::Reply& lastReply() const { return lastReplyKept; }
 
 signals:
     void finished(SmtpResult result);
@@ -39,7 +39,7 @@ private:
     std::unique_ptr<SmtpSession> session;
     QString rcpt;
     QByteArray message;
-    bool m_whole = false; // sendAsync: go on from the greeting to the end
-    SmtpResult m_result = SmtpResult::NotConnected;
-    SmtpSession::Reply m_lastReply;
+    bool whole = false; // sendAsync: go on from the greeting to the end
+    SmtpResult outcome = SmtpResult::NotConnected;
+    SmtpSession::Reply lastReplyKept;
 };

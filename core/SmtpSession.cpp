@@ -72,92 +72,93 @@ SmtpAccount SmtpAccount::fromConfig() {
 }
 
 SmtpSession::SmtpSession(SmtpAccount account, QObject* parent)
-    : QObject(parent), m_account(std::move(account)), m_timer(new QTimer(this)) {
-    if (m_account.host.isEmpty())
-        m_account.host = QStringLiteral("localhost");
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &SmtpSession::onTimeout);
+    : QObject(parent), mailAccount(std::move(account)), timer(new QTimer(this)) {
+    if (mailAccount.host.isEmpty())
+        mailAccount.host = QStringLiteral("localhost");
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &SmtpSession::onTimeout);
 }
 
 SmtpSession::~SmtpSession() {
     // Said in passing: nothing may wait here.
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->write("QUIT\r\n");
-        m_socket->flush();
+    if (serverSocket && serverSocket->state() == QAbstractSocket::ConnectedState) {
+        serverSocket->write("QUIT\r\n");
+        serverSocket->flush();
     }
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->abort();
-        m_socket.reset();
+    if (serverSocket) {
+        serverSocket->disconnect(this);
+        serverSocket->abort();
+        serverSocket.reset();
     }
 }
 
 void SmtpSession::open() {
     release();
-    m_deadline = QDeadlineTimer(qint64(m_account.timeoutMs) * WaitsPerMail);
-    m_reply = Reply();
-    m_gone = false;
-    m_socket.reset(new QSslSocket);
-    QSslSocket* socket = m_socket.get();
+    deadline = QDeadlineTimer(qint64(mailAccount.timeoutMs) * WaitsPerMail);
+    reply = Reply();
+    gone = false;
+    serverSocket.reset(new QSslSocket);
+    QSslSocket* socket = serverSocket.get();
     connect(socket, &QSslSocket::connected, this, [this] {
-        if (m_step == Step::Connecting) {
-            m_step = Step::Greeting;
+        if (currentStep == Step::Connecting) {
+            currentStep = Step::Greeting;
             awaitReply();
         }
     });
     connect(socket, &QSslSocket::readyRead, this, &SmtpSession::onReadyRead);
     connect(socket, &QSslSocket::bytesWritten, this, [this] {
-        if (m_step == Step::Leaving && m_reply.code == 0 && m_kept.code == 0 && m_socket->bytesToWrite() == 0)
+        if (currentStep == Step::Leaving && reply.code == 0 && keptReply.code == 0 &&
+            serverSocket->bytesToWrite() == 0)
             onTimeout();
     });
     connect(socket, &QSslSocket::encrypted, this, [this] {
-        if (m_step == Step::Handshake)
+        if (currentStep == Step::Handshake)
             send(Step::EhloAfterTls, "ehlo localhost");
     });
     connect(socket, &QSslSocket::disconnected, this, &SmtpSession::onSocketGone);
     connect(socket, &QSslSocket::errorOccurred, this, &SmtpSession::onSocketGone);
-    m_step = Step::Connecting;
-    m_timer->start(nextWait());
-    socket->connectToHost(m_account.host, m_account.port);
+    currentStep = Step::Connecting;
+    timer->start(nextWait());
+    socket->connectToHost(mailAccount.host, mailAccount.port);
 }
 
 void SmtpSession::deliver(const QString& recipient, const QByteArray& message) {
-    if (!m_socket || m_step != Step::Idle) {
+    if (!serverSocket || currentStep != Step::Idle) {
         QTimer::singleShot(0, this, [this] { emit finished(SmtpResult::NotConnected); });
         return;
     }
-    if (!isAddress(recipient) || !isAddress(m_account.user)) {
+    if (!isAddress(recipient) || !isAddress(mailAccount.user)) {
         fail(SmtpResult::InvalidAddress);
         return;
     }
-    m_recipient = recipient;
-    m_message = message;
+    recipientAddress = recipient;
+    outgoingMessage = message;
     send(Step::Ehlo, "ehlo localhost");
 }
 
 void SmtpSession::send(Step step, const QByteArray& line) {
-    m_step = step;
-    m_socket->write(line + "\r\n");
+    currentStep = step;
+    serverSocket->write(line + "\r\n");
     awaitReply();
 }
 
 void SmtpSession::awaitReply() {
-    m_reply = Reply();
-    m_lines.clear();
-    m_code = -1;
-    m_timer->start(nextWait());
-    if (m_socket->bytesAvailable() > 0)
+    reply = Reply();
+    replyLines.clear();
+    replyCode = -1;
+    timer->start(nextWait());
+    if (serverSocket->bytesAvailable() > 0)
         QTimer::singleShot(0, this, &SmtpSession::onReadyRead);
 }
 
 // A reply is complete at the line whose code is followed by a space (or by nothing).
 void SmtpSession::onReadyRead() {
-    if (!m_socket || m_step == Step::Idle || m_step == Step::Connecting || m_step == Step::Handshake ||
-        !m_timer->isActive())
+    if (!serverSocket || currentStep == Step::Idle || currentStep == Step::Connecting ||
+        currentStep == Step::Handshake || !timer->isActive())
         return;
-    while (m_socket->canReadLine()) {
-        QByteArray raw = m_socket->readLine();
-        if (raw.size() > MaxReplyLine || m_lines.size() >= MaxReplyLines)
+    while (serverSocket->canReadLine()) {
+        QByteArray raw = serverSocket->readLine();
+        if (raw.size() > MaxReplyLine || replyLines.size() >= MaxReplyLines)
             return onReply(false);
         while (raw.endsWith('\n') || raw.endsWith('\r'))
             raw.chop(1);
@@ -166,28 +167,28 @@ void SmtpSession::onReadyRead() {
             return onReply(false);
         const int lineCode = raw.left(3).toInt();
         const char separator = raw.size() > 3 ? raw.at(3) : ' ';
-        if ((m_code >= 0 && lineCode != m_code) || (separator != ' ' && separator != '-'))
+        if ((replyCode >= 0 && lineCode != replyCode) || (separator != ' ' && separator != '-'))
             return onReply(false);
-        m_code = lineCode;
-        m_lines << QString::fromUtf8(raw.mid(4));
+        replyCode = lineCode;
+        replyLines << QString::fromUtf8(raw.mid(4));
         if (separator == ' ') {
-            m_reply.code = m_code;
-            m_reply.lines = m_lines;
+            reply.code = replyCode;
+            reply.lines = replyLines;
             return onReply(true);
         }
     }
-    if (m_socket->bytesAvailable() > MaxReplyLine)
+    if (serverSocket->bytesAvailable() > MaxReplyLine)
         onReply(false);
 }
 
 void SmtpSession::onReply(bool complete) {
-    m_timer->stop();
+    timer->stop();
     if (!complete)
-        m_reply = Reply();
+        reply = Reply();
     auto accepted = [this, complete](std::initializer_list<int> codes) {
-        return complete && std::find(codes.begin(), codes.end(), m_reply.code) != codes.end();
+        return complete && std::find(codes.begin(), codes.end(), reply.code) != codes.end();
     };
-    switch (m_step) {
+    switch (currentStep) {
     case Step::Greeting:
         if (!accepted({220}))
             return fail(SmtpResult::GreetingRejected);
@@ -197,7 +198,7 @@ void SmtpSession::onReply(bool complete) {
             return fail(SmtpResult::EhloRejected);
         if (offers("STARTTLS"))
             return send(Step::StartTls, "STARTTLS");
-        if (!m_account.allowPlainAuth)
+        if (!mailAccount.allowPlainAuth)
             return fail(SmtpResult::PlainAuthRefused);
         return send(Step::Auth, "AUTH LOGIN");
     case Step::StartTls:
@@ -211,19 +212,19 @@ void SmtpSession::onReply(bool complete) {
     case Step::Auth:
         if (!accepted({334}))
             return fail(SmtpResult::AuthRejected);
-        return send(Step::User, m_account.user.toUtf8().toBase64());
+        return send(Step::User, mailAccount.user.toUtf8().toBase64());
     case Step::User:
         if (!accepted({334}))
             return fail(SmtpResult::UserRejected);
-        return send(Step::Password, m_account.password.toUtf8().toBase64());
+        return send(Step::Password, mailAccount.password.toUtf8().toBase64());
     case Step::Password:
         if (!accepted({235}))
             return fail(SmtpResult::PasswordRejected);
-        return send(Step::Sender, QStringLiteral("MAIL FROM: %1").arg(m_account.user).toUtf8());
+        return send(Step::Sender, QStringLiteral("MAIL FROM: %1").arg(mailAccount.user).toUtf8());
     case Step::Sender:
         if (!accepted({250}))
             return fail(SmtpResult::SenderRejected);
-        return send(Step::Recipient, "RCPT TO: " + m_recipient.toUtf8());
+        return send(Step::Recipient, "RCPT TO: " + recipientAddress.toUtf8());
     case Step::Recipient:
         if (!accepted({250, 251}))
             return fail(SmtpResult::RecipientRejected);
@@ -231,18 +232,18 @@ void SmtpSession::onReply(bool complete) {
     case Step::Data:
         if (!accepted({354}))
             return fail(SmtpResult::DataRejected);
-        return send(Step::Message, m_message + "\r\n.");
+        return send(Step::Message, outgoingMessage + "\r\n.");
     case Step::Message:
         if (!accepted({250}))
             return fail(SmtpResult::MessageRejected);
         // The mail is accepted; the farewell only ends the conversation.
-        m_kept = m_reply;
-        m_pending = SmtpResult::Sent;
+        keptReply = reply;
+        pending = SmtpResult::Sent;
         return send(Step::Farewell, "QUIT");
     case Step::Farewell:
     case Step::Leaving:
-        m_reply = m_kept;
-        return finish(m_pending);
+        reply = keptReply;
+        return finish(pending);
     case Step::Idle:
     case Step::Connecting:
     case Step::Handshake:
@@ -251,8 +252,8 @@ void SmtpSession::onReply(bool complete) {
 }
 
 void SmtpSession::onSocketGone() {
-    m_gone = true;
-    switch (m_step) {
+    gone = true;
+    switch (currentStep) {
     case Step::Idle:
         return;
     case Step::Connecting:
@@ -261,16 +262,16 @@ void SmtpSession::onSocketGone() {
         return finish(SmtpResult::TlsFailed);
     default: {
         // What came before the close still counts.
-        const Step before = m_step;
+        const Step before = currentStep;
         onReadyRead();
-        if (m_step == before && m_timer->isActive())
+        if (currentStep == before && timer->isActive())
             onReply(false);
     }
     }
 }
 
 void SmtpSession::onTimeout() {
-    switch (m_step) {
+    switch (currentStep) {
     case Step::Connecting:
         return fail(SmtpResult::NotConnected);
     case Step::Handshake:
@@ -284,38 +285,38 @@ void SmtpSession::onTimeout() {
 
 void SmtpSession::startTls() {
     // Bytes after the go-ahead would be read as if they had come over TLS.
-    if (m_socket->bytesAvailable() > 0)
+    if (serverSocket->bytesAvailable() > 0)
         return finish(SmtpResult::TlsFailed);
-    QSslConfiguration config = m_socket->sslConfiguration();
-    if (!m_account.caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(m_account.caFile, QSsl::Pem);
+    QSslConfiguration config = serverSocket->sslConfiguration();
+    if (!mailAccount.caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(mailAccount.caFile, QSsl::Pem);
         if (extra.isEmpty())
             return finish(SmtpResult::TlsFailed);
         config.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
     }
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    m_socket->setSslConfiguration(config);
-    m_socket->setPeerVerifyName(m_account.host);
-    m_step = Step::Handshake;
-    m_timer->start(nextWait());
-    m_socket->startClientEncryption();
+    serverSocket->setSslConfiguration(config);
+    serverSocket->setPeerVerifyName(mailAccount.host);
+    currentStep = Step::Handshake;
+    timer->start(nextWait());
+    serverSocket->startClientEncryption();
 }
 
 // Ends the conversation with QUIT while the server still listens, then reports.
 void SmtpSession::fail(SmtpResult result) {
-    m_timer->stop();
-    if (m_socket && !m_gone && m_socket->state() == QAbstractSocket::ConnectedState &&
-        m_step != Step::Leaving) {
-        m_kept = m_reply;
-        m_pending = result;
-        m_step = Step::Leaving;
-        m_socket->write("QUIT\r\n");
-        if (m_kept.code != 0) {
+    timer->stop();
+    if (serverSocket && !gone && serverSocket->state() == QAbstractSocket::ConnectedState &&
+        currentStep != Step::Leaving) {
+        keptReply = reply;
+        pending = result;
+        currentStep = Step::Leaving;
+        serverSocket->write("QUIT\r\n");
+        if (keptReply.code != 0) {
             awaitReply();
         } else {
             // A server that gave no answer is not waited for again, only until QUIT is out.
-            m_reply = Reply();
-            m_timer->start(nextWait());
+            reply = Reply();
+            timer->start(nextWait());
         }
         return;
     }
@@ -323,8 +324,8 @@ void SmtpSession::fail(SmtpResult result) {
 }
 
 void SmtpSession::finish(SmtpResult result) {
-    m_timer->stop();
-    m_step = Step::Idle;
+    timer->stop();
+    currentStep = Step::Idle;
     if (result != SmtpResult::Greeted)
         release();
     emit finished(result);
@@ -332,8 +333,8 @@ void SmtpSession::finish(SmtpResult result) {
 
 // Whether the EHLO reply just read names the extension.
 bool SmtpSession::offers(const char* extension) const {
-    for (int i = 1; i < m_reply.lines.size(); ++i)
-        if (m_reply.lines.at(i)
+    for (int i = 1; i < reply.lines.size(); ++i)
+        if (reply.lines.at(i)
                 .section(QLatin1Char(' '), 0, 0)
                 .compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
             return true;
@@ -341,17 +342,17 @@ bool SmtpSession::offers(const char* extension) const {
 }
 
 int SmtpSession::nextWait() const {
-    const qint64 left = qMax<qint64>(0, m_deadline.remainingTime());
-    return int(qMin<qint64>(m_account.timeoutMs, left));
+    const qint64 left = qMax<qint64>(0, deadline.remainingTime());
+    return int(qMin<qint64>(mailAccount.timeoutMs, left));
 }
 
 // Lets the socket go; it may be the sender of the signal being handled.
 void SmtpSession::release() {
-    if (!m_socket)
+    if (!serverSocket)
         return;
-    m_socket->disconnect(this);
-    m_socket->abort();
-    m_socket.release()->deleteLater();
+    serverSocket->disconnect(this);
+    serverSocket->abort();
+    serverSocket.release()->deleteLater();
 }
 
 QByteArray SmtpSession::composeMessage(const QString& from, const QString& to, const QString& subject,

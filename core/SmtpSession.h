@@ -66,10 +66,10 @@ public:
     // The rest of the dialogue after Greeted, ending with QUIT; finished() brings Sent,
     // or where it stopped.
     void deliver(const QString& recipient, const QByteArray& message);
-    bool isBusy() const { return m_step != Step::Idle; }
+    bool isBusy() const { return currentStep != Step::Idle; }
 
     // The last reply read, to tell a refusal from a silence.
-    const Reply& lastReply() const { return m_reply; }
+    const Reply& lastReply() const { return reply; }
 
     // The message as it goes out after DATA: CR LF line ends, lines of at most 998
     // octets, dot-stuffed, without the terminating dot line. The body is plain text.
@@ -112,17 +112,17 @@ private:
     int nextWait() const;
     void release();
 
-    SmtpAccount m_account;
-    std::unique_ptr<QSslSocket> m_socket;
-    QTimer* m_timer;
-    QDeadlineTimer m_deadline;
-    Step m_step = Step::Idle;
-    SmtpResult m_pending = SmtpResult::NotConnected; // the outcome a QUIT after a failure reports
-    Reply m_reply;
-    Reply m_kept; // the reply that stands while the farewell is read
-    QStringList m_lines;
-    int m_code = -1;
-    bool m_gone = false; // the server closed the connection or it broke
-    QString m_recipient;
-    QByteArray m_message;
+    SmtpAccount mailAccount;
+    std::unique_ptr<QSslSocket> serverSocket;
+    QTimer* timer;
+    QDeadlineTimer deadline;
+    Step currentStep = Step::Idle;
+    SmtpResult pending = SmtpResult::NotConnected; // the outcome a QUIT after a failure reports
+    Reply reply;
+    Reply keptReply; // the reply that stands while the farewell is read
+    QStringList replyLines;
+    int replyCode = -1;
+    bool gone = false; // the server closed the connection or it broke
+    QString recipientAddress;
+    QByteArray outgoingMessage;
 };

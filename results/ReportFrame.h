@@ -17,6 +17,9 @@ namespace ReportFrame {
 void placeContentBox(QWidget* box, QSize page);
 // 20 px, then the stack between 20 px margins, then 20 px.
 void appendInnerStack(QVBoxLayout* layout, QStackedWidget* stack);
+// Makes the score block fit `width`: its labels' fonts shrink as far as needed (not below
+// two thirds) when the block at its own fonts is wider; at enough width they are as designed.
+void fitScoreBlock(QWidget* block, int width);
 // Sums the counts of several tables position by position.
 void addCounts(int* sum, const int* counts);
 // The eight category lines, in counting order, onto their labels.

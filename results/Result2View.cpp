@@ -1,13 +1,14 @@
 #include "Result2View.h"
 #include "ui_Result2View.h"
 
+#include "BusyCursor.h"
 #include "ReportFrame.h"
 #include "ResultInfo.h"
+#include "ResultStore.h"
 #include "ResultWriting.h"
+#include "StoreFailure.h"
 
-#include <QSqlQuery>
 #include <QStackedWidget>
-#include <QVariant>
 
 Result2View::Result2View(QWidget* parent) : QWidget(parent), ui(new Ui::Result2View) {
     ui->setupUi(this);
@@ -28,13 +29,21 @@ void Result2View::initPages() {
 }
 
 void Result2View::setQuestionTypeSet(int total, Question* q) {
+    const BusyCursor busy;
     pageStack->setCurrentIndex(1);
     resultTable->initSetData(total, q);
     initScore();
+    filledForShowing = true;
 }
 
 void Result2View::reflash() {
-    resultTable->reflashSetData();
+    // The quiz handed over just now is listed already; back from a review, only notebook
+    // flags and notes can have changed.
+    if (filledForShowing) {
+        filledForShowing = false;
+        return;
+    }
+    resultTable->refreshMarks();
 }
 
 void Result2View::initScore() {
@@ -66,20 +75,14 @@ void Result2View::goToReview(int* id, int index, int num) {
 
 void Result2View::setQuestionTypeId(int id, int group) {
     QString name, code;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT * FROM QUESTION_TYPE_INFO WHERE question_type_id = ?"));
-        query.addBindValue(id);
-        if (query.exec() && query.next()) {
-            name = query.value(1).toString();
-            code = query.value(2).toString();
-        }
-    }
+    if (!ResultStore::questionType(id, name, code))
+        StoreFailure::readFailed(ResultStore::lastError());
     ui->label_title->setText(QStringLiteral("Group %1 of %2").arg(group).arg(name));
     if (code != QLatin1String("W")) {
         pageStack->setCurrentIndex(1);
         resultTable->initData(id * 100 + group, 1, 20);
         initScore();
+        filledForShowing = true;
     } else {
         pageStack->setCurrentIndex(0);
         writingPage->initData(id * 100 + group, 1);
@@ -88,5 +91,6 @@ void Result2View::setQuestionTypeId(int id, int group) {
 
 void Result2View::resizeEvent(QResizeEvent*) {
     ReportFrame::placeContentBox(ui->mainwidget, size());
+    ReportFrame::fitScoreBlock(ui->widget_2, ui->mainwidget->width());
     updateGeometry();
 }

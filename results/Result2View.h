@@ -43,4 +43,5 @@ private:
     QStackedWidget* pageStack = nullptr;
     ResultWriting* writingPage = nullptr;
     ResultInfo* resultTable = nullptr;
+    bool filledForShowing = false;
 };

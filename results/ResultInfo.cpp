@@ -1,114 +1,103 @@
 #include "ResultInfo.h"
 
-#include "TableButtons.h"
+#include "ResultStore.h"
+#include "StoreFailure.h"
+#include "TableText.h"
 
-#include <QHeaderView>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QSqlQuery>
-#include <QVariant>
+namespace {
 
-using namespace TableButtons;
+QVector<TableColumn> resultColumns() {
+    return QVector<TableColumn>{{QStringLiteral("No."), TableColumn::Text, true, true},
+                                {QStringLiteral("Question Type"), TableColumn::Text, true, true},
+                                {QStringLiteral("Difficulty"), TableColumn::Text, true, true}} +
+           TableModel::answerColumns();
+}
 
-ResultInfo::ResultInfo(QWidget* parent) : QTableWidget(parent) {
+} // namespace
+
+ResultInfo::ResultInfo(QWidget* parent)
+    : TableModelView(resultColumns(),
+                     {{1, 20}, {1, 5}, {1, 10}, {6, 40}, {6, 40}, {1, 10}, {1, 10}, {1, 20}, {1, 10}},
+                     QStringLiteral("加入错题本"), parent, TableModel::answerFont()) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A section of 15 rows may not fit a small window: its rows then scroll.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setStyleSheet(QStringLiteral("QTableWidget{background:white;}"));
-    setUpTable(this,
-               {QStringLiteral("No."), QStringLiteral("Question Type"), QStringLiteral("Difficulty"),
-                QStringLiteral("Correct Answer"), QStringLiteral("Your Answer"), QStringLiteral("Result"),
-                QStringLiteral("Read"), QStringLiteral("Note"), QStringLiteral("Action")});
+    setStyleSheet(QStringLiteral("QTableView{background:white;}"));
 }
 
 ResultInfo::~ResultInfo() = default;
-
-void ResultInfo::beginFill(int rows) {
-    std::fill(std::begin(score), std::end(score), 0);
-    std::fill(std::begin(total), std::end(total), 0);
-    clearContents();
-    setRowCount(qBound(0, rows, MaxRows));
-}
 
 void ResultInfo::initData(int qFrom, int first, int rows) {
     q_from = qFrom;
     start = first;
     count = rows;
-    loadedRows = 0;
-    beginFill(rows);
+    std::fill(std::begin(score), std::end(score), 0);
+    std::fill(std::begin(total), std::end(total), 0);
+    tableModel()->setColumnColour(1, QColor(0x01, 0x01, 0x01));
 
-    QSqlQuery query;
-    query.prepare(
-        QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
-    query.addBindValue(qFrom);
-    query.addBindValue(first);
-    query.addBindValue(first + rows);
-    if (!query.exec())
-        return;
-    for (int i = 0; i < rowCount() && query.seek(i); ++i) {
-        ++loadedRows;
-        ids[i] = query.value(0).toInt();
-        buildRow(i, query.value(3).toString(), query.value(2).toInt(), query.value(20).toInt(),
-                 query.value(17).toString(), query.value(15).toString(), true, query.value(21).toString(),
-                 query.value(19).toInt() != 0);
+    QVector<ResultStore::Row> found;
+    if (!ResultStore::sectionRows(qFrom, first, qBound(0, rows, int(MaxRows)), found))
+        StoreFailure::readFailed(ResultStore::lastError());
+    QVector<TableRow> list;
+    list.reserve(found.size());
+    for (const ResultStore::Row& q : found) {
+        TableRow row = buildRow(list.size(), q.typeCode, q.q_from, q.q_level, q.q_y_ans, q.q_ans, true);
+        row.qId = q.q_id;
+        row.hasNote = !q.q_note.isEmpty();
+        row.collected = q.collect != 0;
+        list.append(row);
     }
+    setRows(std::move(list));
 }
 
 void ResultInfo::initSetData(int totalQ, Question* records) {
-    const int rows = records ? qBound(0, totalQ, MaxRows) : 0;
-    loadedRows = rows;
-    beginFill(rows);
+    const int rows = records ? qBound(0, totalQ, int(MaxRows)) : 0;
+    std::fill(std::begin(score), std::end(score), 0);
+    std::fill(std::begin(total), std::end(total), 0);
     total_q = rows;
     t_q = records;
+    tableModel()->setColumnColour(1, QColor(0, 0, 0));
+
+    QVector<TableRow> list;
+    list.reserve(rows);
+    QVector<int> qIds;
+    qIds.reserve(rows);
     for (int i = 0; i < rows; ++i) {
         Question& q = records[i];
-        ids[i] = q.q_id;
-        q.q_ans = displayAnswer(q.q_ans);
-        q.q_y_ans = displayAnswer(q.q_y_ans);
-
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"));
-        query.addBindValue(q.q_from);
-        query.addBindValue(q.q_no);
-        const bool found = query.exec() && query.next();
-        buildRow(i, q.typeCode, q.q_from, q.q_level, q.q_y_ans, q.q_ans, false,
-                 found ? query.value(21).toString() : QString(), found && query.value(19).toInt() != 0);
+        q.q_ans = TableText::answer(q.q_ans);
+        q.q_y_ans = TableText::answer(q.q_y_ans);
+        TableRow row = buildRow(i, q.typeCode, q.q_from, q.q_level, q.q_y_ans, q.q_ans, false);
+        row.qId = q.q_id;
+        list.append(row);
+        qIds.append(q.q_id);
     }
+    // The marks of all records in one go, not a statement per row.
+    QHash<int, ResultStore::Marks> marks;
+    if (!ResultStore::marks(qIds, marks))
+        StoreFailure::readFailed(ResultStore::lastError());
+    for (TableRow& row : list) {
+        const ResultStore::Marks m = marks.value(row.qId);
+        row.collected = m.collected;
+        row.hasNote = m.hasNote;
+    }
+    setRows(std::move(list));
 }
 
-void ResultInfo::buildRow(int row, const QString& typeCode, int qFrom, int level, const QString& answer,
-                          const QString& correct, bool sectionTexts, const QString& note, bool collected) {
-    setItem(row, 0, textItem(QString::number(row + 1), "#000000", true));
-    setItem(row, 3, textItem(displayAnswer(correct), "#097a00", false));
-
+TableRow ResultInfo::buildRow(int row, const QString& typeCode, int qFrom, int level, const QString& answer,
+                              const QString& correct, bool sectionTexts) {
+    TableRow cells;
+    cells.texts.resize(5);
+    cells.texts[0] = QString::number(row + 1);
     const auto category = categoryOf(typeCode, qFrom);
-    QString categoryCell;
     if (category) {
-        categoryCell = sectionTexts ? sectionCategoryText(*category) : categoryText(*category);
+        cells.texts[1] = sectionTexts ? sectionCategoryText(*category) : categoryText(*category);
         ++total[int(*category)];
     }
-    setItem(row, 1, textItem(categoryCell, sectionTexts ? "#010101" : "#000000", true));
-
-    const bool right = isAnswerCorrect(typeCode, answer, correct);
-    if (right && category)
+    cells.texts[2] = difficultyText(level);
+    cells.right = isAnswerCorrect(typeCode, answer, correct);
+    if (cells.right && category)
         ++score[int(*category)];
-    setItem(row, 4, textItem(displayAnswer(answer), right ? "#097a00" : "#ff0000", false));
-    setItem(row, 5, resultItem(right));
-    setItem(row, 2, textItem(difficultyText(level), "#000000", true));
-
-    QPushButton* review = reviewButton();
-    connect(review, &QPushButton::clicked, this, &ResultInfo::actionOpen);
-    setCellWidget(row, 6, review);
-    if (!note.isEmpty()) {
-        QPushButton* noteIcon = noteButton();
-        connect(noteIcon, &QPushButton::clicked, this, &ResultInfo::actionOpen);
-        setCellWidget(row, 7, noteIcon);
-    }
-    QPushButton* toggle = notebookToggle(false);
-    connect(toggle, &QPushButton::clicked, this, &ResultInfo::actionAdd);
-    showNotebookState(toggle, collected);
-    setCellWidget(row, 8, toggle);
+    cells.texts[3] = TableText::cell(typeCode, correct);
+    cells.texts[4] = TableText::cell(typeCode, answer);
+    return cells;
 }
 
 void ResultInfo::reflashData() {
@@ -118,32 +107,4 @@ void ResultInfo::reflashData() {
 void ResultInfo::reflashSetData() {
     if (t_q)
         initSetData(total_q, t_q);
-}
-
-void ResultInfo::actionAdd(bool) {
-    const int row = rowOfSender(this, sender());
-    if (row < 0)
-        return;
-    auto* toggle = static_cast<QPushButton*>(sender());
-    const bool collected = toggle->isChecked();
-    showNotebookState(toggle, collected);
-    // The row's own question: q_no may have gaps, so start + row can name another one.
-    if (row < loadedRows)
-        storeCollectById(ids[row], collected);
-}
-
-void ResultInfo::actionOpen() {
-    const int row = rowOfSender(this, sender());
-    if (row >= 0)
-        emit reviewBySetAndIndex(ids, row, loadedRows);
-}
-
-void ResultInfo::resizeEvent(QResizeEvent* event) {
-    // Called for every resize of the viewport; a scroll bar takes its width from the columns.
-    const int barWidth = qMax(0, width() - 2 * frameWidth() - viewport()->width());
-    const int w = geometry().width() - barWidth;
-    const int widths[] = {w / 20, w / 5, w / 10, 6 * w / 40, 6 * w / 40, w / 10, w / 10, w / 20, w / 10};
-    for (int c = 0; c < 9; ++c)
-        setColumnWidth(c, widths[c]);
-    QTableWidget::resizeEvent(event);
 }

@@ -1,14 +1,15 @@
 #include "ResultView.h"
 #include "ui_ResultView.h"
 
+#include "BusyCursor.h"
 #include "ReportFrame.h"
 #include "ResultInfo.h"
+#include "ResultStore.h"
 #include "ResultWriting.h"
+#include "StoreFailure.h"
 
 #include <QButtonGroup>
-#include <QSqlQuery>
 #include <QStackedWidget>
-#include <QVariant>
 
 namespace {
 
@@ -59,14 +60,12 @@ void ResultView::initPages() {
 }
 
 void ResultView::setMockTestId(int id) {
+    const BusyCursor busy;
     mockTestId = id;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT * FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"));
-        query.addBindValue(id);
-        const bool found = query.exec() && query.next();
-        ui->label_title->setText(found ? query.value(1).toString() : QString());
-    }
+    QString name;
+    if (!ResultStore::mockTestName(id, name))
+        StoreFailure::readFailed(ResultStore::lastError());
+    ui->label_title->setText(name);
     ui->button_type_1->setText(tr("2-Verbal"));
     ui->button_type_2->setText(tr("3-Quant"));
     ui->button_type_3->setText(tr("4-Verbal"));
@@ -75,11 +74,18 @@ void ResultView::setMockTestId(int id) {
     for (int s = 0; s < 4; ++s)
         sectionTables[s]->initData(id, sections[s][0], sections[s][1]);
     initScore();
+    filledForShowing = true;
 }
 
 void ResultView::reflash() {
+    // A report handed over just now is filled already; back from a review, only notebook
+    // flags and notes can have changed.
+    if (filledForShowing) {
+        filledForShowing = false;
+        return;
+    }
     for (ResultInfo* table : sectionTables)
-        table->reflashData();
+        table->refreshMarks();
 }
 
 void ResultView::initScore() {
@@ -116,5 +122,6 @@ void ResultView::goToReview(int* id, int index, int num) {
 
 void ResultView::resizeEvent(QResizeEvent*) {
     ReportFrame::placeContentBox(ui->mainwidget, size());
+    ReportFrame::fitScoreBlock(ui->widget_2, ui->mainwidget->width());
     updateGeometry();
 }

@@ -50,4 +50,5 @@ private:
     ResultWriting* writingPage = nullptr;
     ResultInfo* sectionTables[4] = {};
     int mockTestId = 0;
+    bool filledForShowing = false;
 };

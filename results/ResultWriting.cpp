@@ -2,15 +2,15 @@
 #include "ui_ResultWriting.h"
 
 #include "MessageBox.h"
+#include "ResultStore.h"
+#include "StoreFailure.h"
 #include "TableButtons.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTextStream>
-#include <QVariant>
 
 ResultWriting::ResultWriting(QWidget* parent) : QWidget(parent), ui(new Ui::ResultWriting) {
     ui->setupUi(this);
@@ -24,17 +24,15 @@ ResultWriting::~ResultWriting() = default;
 void ResultWriting::initData(int qFrom, int qNo) {
     q_from = qFrom;
     q_no = qNo;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"));
-    query.addBindValue(qFrom);
-    query.addBindValue(qNo);
-    const bool found = query.exec() && query.next();
-    ui->text_question->setText(found ? query.value(4).toString() : QString());
-    sampleEssay = found ? query.value(15).toString() : QString();
-    userEssay = found ? query.value(17).toString() : QString();
+    ResultStore::Essay essay;
+    if (!ResultStore::essay(qFrom, qNo, essay))
+        StoreFailure::readFailed(ResultStore::lastError());
+    ui->text_question->setText(essay.prompt);
+    sampleEssay = essay.sample;
+    userEssay = essay.answer;
     ui->text_answer->setText(sampleEssay);
     ui->label_word_count->setNum(wordCount(ui->text_answer->toPlainText()));
-    TableButtons::showNotebookState(ui->pushButton, found && query.value(19).toInt() != 0);
+    TableButtons::showNotebookState(ui->pushButton, essay.collected);
     if (!toggleConnected) {
         connect(ui->pushButton, &QPushButton::clicked, this, &ResultWriting::actionAdd);
         toggleConnected = true;
@@ -88,6 +86,8 @@ void ResultWriting::exportText() {
 }
 
 void ResultWriting::actionAdd(bool ok) {
-    TableButtons::showNotebookState(ui->pushButton, ok);
-    TableButtons::storeCollect(q_from, q_no, ok);
+    const bool stored = ResultStore::setCollectByNo(q_from, q_no, ok);
+    TableButtons::showNotebookState(ui->pushButton, stored ? ok : !ok);
+    if (!stored)
+        StoreFailure::saveFailed(ResultStore::lastError());
 }

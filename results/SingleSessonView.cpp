@@ -3,14 +3,11 @@
 
 #include "BaseView.h"
 #include "NoteWnd.h"
-#include "QuestionStore.h"
 #include "ReportFrame.h"
+#include "ResultStore.h"
+#include "StoreFailure.h"
 #include "SummitDialog.h"
-#include "TableButtons.h"
 #include "ViewFactory.h"
-
-#include <QSqlQuery>
-#include <QVariant>
 
 SingleSessonView::SingleSessonView(QWidget* parentWidget)
     : QWidget(parentWidget), ui(new Ui::SingleSessonView) {
@@ -37,17 +34,9 @@ void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnP
     ui->next->setEnabled(index + 1 != num);
 
     Question question;
-    bool collected = false;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_id = ?"));
-        query.addBindValue(idList[index]);
-        if (query.exec() && query.next()) {
-            question = QuestionStore::fromRow(query);
-            question.q_level = 0;
-            collected = query.value(QStringLiteral("collect")).toInt() != 0;
-        }
-    }
+    bool collected = false, found = false;
+    if (!ResultStore::reviewQuestion(idList[index], question, collected, found))
+        StoreFailure::readFailed(ResultStore::lastError());
     ui->button_collect->setChecked(collected);
     ui->button_help->setChecked(!question.q_note.isEmpty());
     shownQuestion = question;
@@ -70,10 +59,13 @@ void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnP
 }
 
 void SingleSessonView::actionCollect(bool ok) {
-    ui->button_collect->setChecked(ok);
     if (!idList)
         return;
-    TableButtons::storeCollectById(idList[index], ok);
+    // The star shows what is stored: a failed save leaves it as it was and says so.
+    const bool stored = ResultStore::setCollect(idList[index], ok);
+    ui->button_collect->setChecked(stored ? ok : !ok);
+    if (!stored)
+        StoreFailure::saveFailed(ResultStore::lastError());
 }
 
 void SingleSessonView::actionNext() {

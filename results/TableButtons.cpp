@@ -1,11 +1,13 @@
 #include "TableButtons.h"
 
+#include "ResultStore.h"
+#include "StoreFailure.h"
+#include "TableText.h"
+
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
-#include <QVariant>
 
 namespace TableButtons {
 
@@ -49,21 +51,9 @@ int rowOfSender(const QTableWidget* table, const QObject* sender) {
     return table->rowAt(corner.y());
 }
 
-void storeCollect(int q_from, int q_no, bool collected) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = ? WHERE q_from = ? AND q_no = ?"));
-    query.addBindValue(collected ? 1 : 0);
-    query.addBindValue(q_from);
-    query.addBindValue(q_no);
-    query.exec();
-}
-
 void storeCollectById(int q_id, bool collected) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = ? WHERE q_id = ?"));
-    query.addBindValue(collected ? 1 : 0);
-    query.addBindValue(q_id);
-    query.exec();
+    if (!ResultStore::setCollect(q_id, collected))
+        StoreFailure::saveFailed(ResultStore::lastError());
 }
 
 void setUpTable(QTableWidget* table, const QStringList& headers) {
@@ -76,16 +66,6 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
     table->setHorizontalHeaderLabels(headers);
 }
 
-void fitRowHeights(QTableView* table) {
-    QHeaderView* rows = table->verticalHeader();
-    const int least = rows->defaultSectionSize();
-    for (int r = 0; r < rows->count(); ++r) {
-        table->resizeRowToContents(r);
-        if (table->rowHeight(r) < least)
-            table->setRowHeight(r, least);
-    }
-}
-
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred) {
     auto* item = new QTableWidgetItem(text);
     item->setFont(QFont(QStringLiteral("Times New Roman"), 16));
@@ -96,7 +76,7 @@ QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred
 }
 
 QString displayAnswer(QString answer) {
-    return answer.replace(QLatin1Char(';'), QStringLiteral("  "));
+    return TableText::answer(answer);
 }
 
 QTableWidgetItem* resultItem(bool right) {

@@ -6,10 +6,10 @@
 class QObject;
 class QPushButton;
 class QTableWidget;
-class QTableView;
 class QTableWidgetItem;
 
-// The row buttons and cells shared by the result, answer-log and notebook tables.
+// The notebook toggle of the essay page, and the row buttons and cells of a table with a
+// widget per cell (the answer log; the result and notebook tables use TableModelView).
 namespace TableButtons {
 
 // Flat, without a parent: placed into a cell, the table's viewport becomes its parent.
@@ -21,14 +21,10 @@ void showNotebookState(QPushButton* toggle, bool collected,
                        const QString& uncheckedText = QStringLiteral("加入错题本"));
 // The row of the cell under the sending button's top-left corner, or -1.
 int rowOfSender(const QTableWidget* table, const QObject* sender);
-// Writes collect of one question row; the result is not reported.
-void storeCollect(int q_from, int q_no, bool collected);
+// Writes collect of one question row; a failure is shown to the student.
 void storeCollectById(int q_id, bool collected);
 // Read-only, whole-row single selection, no row header, centred column headers.
 void setUpTable(QTableWidget* table, const QStringList& headers);
-
-// Rows at least of the default height, taller where a text needs a second line.
-void fitRowHeights(QTableView* table);
 
 // A text cell in "Times New Roman" 16 points.
 QTableWidgetItem* textItem(const QString& text, const char* colour, bool centred);

@@ -4,9 +4,12 @@ set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${BUILD_DIR:-$ROOT/build}
 "$ROOT/scripts/setup.sh"
-"$ROOT/scripts/build.sh"
-# Everything must also compile with clang++; its tests would only repeat the g++ ones.
-BUILD_DIR="$BUILD-clang" "$ROOT/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++
+"$ROOT/scripts/build.sh" -DCMAKE_CXX_FLAGS=-Werror
+# Everything must also compile with clang++ and CMake's default generator, without a
+# warning; its tests would only repeat the g++ ones.
+cmake -S "$ROOT" -B "$BUILD-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-Werror
+cmake --build "$BUILD-clang" --parallel "$(nproc)"
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900
 # The style check only reports for now: the tree is formatted as a whole once, then it fails CI.

@@ -14,14 +14,14 @@ bool CipherFile::open(const QString& path, const QByteArray& password, bool crea
 {
     close();
     if (!create && !QFile::exists(path)) {
-        m_error = QStringLiteral("no such file: %1").arg(path);
+        error = QStringLiteral("no such file: %1").arg(path);
         return false;
     }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK
-        || keySqlCipherDatabase(m_db, password) != SQLITE_OK
-        || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK
+        || keySqlCipherDatabase(db, password) != SQLITE_OK
+        || sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         close();
         return false;
     }
@@ -30,21 +30,21 @@ bool CipherFile::open(const QString& path, const QByteArray& password, bool crea
 
 void CipherFile::close()
 {
-    if (m_db)
-        sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
 }
 
 bool CipherFile::exec(const QString& sql, const QVariantList& binds, QList<QVariantList>* rows)
 {
-    if (!m_db) {
-        m_error = QStringLiteral("not open");
+    if (!db) {
+        error = QStringLiteral("not open");
         return false;
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
         return false;
     }
     for (int i = 0; i < binds.size(); ++i) {
@@ -76,7 +76,7 @@ bool CipherFile::exec(const QString& sql, const QVariantList& binds, QList<QVari
     }
     const bool ok = rc == SQLITE_DONE;
     if (!ok)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        error = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     return ok;
 }

@@ -21,9 +21,9 @@ public:
     void close();
     // Runs one statement with positional bindings; returns the rows it produced.
     bool exec(const QString& sql, const QVariantList& binds = {}, QList<QVariantList>* rows = nullptr);
-    QString lastError() const { return m_error; }
+    QString lastError() const { return error; }
 
 private:
-    sqlite3* m_db = nullptr;
-    QString m_error;
+    sqlite3* db = nullptr;
+    QString error;
 };

@@ -58,22 +58,23 @@ bool SqlCipherDriver::open(const QString& db, const QString&, const QString& pas
         setOpenError(true);
         return false;
     }
-    const int rc = sqlite3_open_v2(QFile::encodeName(db).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(db).constData(), &sqliteDb, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), m_db, QSqlError::ConnectionError,
+        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb, QSqlError::ConnectionError,
                                         rc));
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        sqlite3_close_v2(sqliteDb);
+        sqliteDb = nullptr;
         setOpenError(true);
         return false;
     }
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(sqliteDb, 5000);
     // A wrong key or a file that is no bank shows only at the first read.
-    if (keySqlCipherDatabase(m_db, password.toUtf8()) != SQLITE_OK
-        || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), m_db, QSqlError::ConnectionError));
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+    if (keySqlCipherDatabase(sqliteDb, password.toUtf8()) != SQLITE_OK
+        || sqlite3_exec(sqliteDb, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb, QSqlError::ConnectionError));
+        sqlite3_close_v2(sqliteDb);
+        sqliteDb = nullptr;
         setOpenError(true);
         return false;
     }
@@ -84,11 +85,11 @@ bool SqlCipherDriver::open(const QString& db, const QString&, const QString& pas
 
 void SqlCipherDriver::close()
 {
-    for (SqlCipherResult* result : qAsConst(m_results))
+    for (SqlCipherResult* result : qAsConst(results))
         result->finalize();
-    if (m_db)
-        sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    if (sqliteDb)
+        sqlite3_close_v2(sqliteDb);
+    sqliteDb = nullptr;
     if (isOpen()) {
         setOpen(false);
         setOpenError(false);
@@ -102,10 +103,10 @@ QSqlResult* SqlCipherDriver::createResult() const
 
 bool SqlCipherDriver::run(const char* sql, const QString& what, QSqlError::ErrorType type)
 {
-    if (!isOpen() || !m_db)
+    if (!isOpen() || !sqliteDb)
         return false;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        setLastError(makeSqlCipherError(what, m_db, type));
+    if (sqlite3_exec(sqliteDb, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        setLastError(makeSqlCipherError(what, sqliteDb, type));
         return false;
     }
     return true;
@@ -207,7 +208,7 @@ QString SqlCipherDriver::escapeIdentifier(const QString& identifier, IdentifierT
 
 QVariant SqlCipherDriver::handle() const
 {
-    return QVariant::fromValue(static_cast<void*>(m_db));
+    return QVariant::fromValue(static_cast<void*>(sqliteDb));
 }
 
 void registerSqlCipherDriver(const QString& name)

@@ -31,9 +31,9 @@ public:
     QString escapeIdentifier(const QString& identifier, IdentifierType type) const override;
     QVariant handle() const override;
 
-    sqlite3* connection() const { return m_db; }
-    void attach(SqlCipherResult* result) const { m_results.insert(result); }
-    void detach(SqlCipherResult* result) const { m_results.remove(result); }
+    sqlite3* connection() const { return sqliteDb; }
+    void attach(SqlCipherResult* result) const { results.insert(result); }
+    void detach(SqlCipherResult* result) const { results.remove(result); }
 
 private:
     struct ColumnInfo {
@@ -43,8 +43,8 @@ private:
     QList<ColumnInfo> columnsOf(const QString& tableName) const;
     bool run(const char* sql, const QString& what, QSqlError::ErrorType type);
 
-    sqlite3* m_db = nullptr;
-    mutable QSet<SqlCipherResult*> m_results;
+    sqlite3* sqliteDb = nullptr;
+    mutable QSet<SqlCipherResult*> results;
 };
 
 // Registers the driver in this process under the given name.

@@ -37,9 +37,9 @@ const SqlCipherDriver* SqlCipherResult::cipherDriver() const
 
 void SqlCipherResult::finalize()
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
-    m_stmt = nullptr;
+    if (statement)
+        sqlite3_finalize(statement);
+    statement = nullptr;
 }
 
 bool SqlCipherResult::fail(const QString& text, QSqlError::ErrorType type, int code)
@@ -58,8 +58,8 @@ bool SqlCipherResult::reset(const QString& query)
 bool SqlCipherResult::prepare(const QString& query)
 {
     finalize();
-    m_rows.clear();
-    m_record = QSqlRecord();
+    rows.clear();
+    columnRecord = QSqlRecord();
     setActive(false);
     setAt(QSql::BeforeFirstRow);
     const SqlCipherDriver* d = cipherDriver();
@@ -68,7 +68,7 @@ bool SqlCipherResult::prepare(const QString& query)
 
     const QByteArray text = query.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(d->connection(), text.constData(), text.size(), &m_stmt, &tail) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(d->connection(), text.constData(), text.size(), &statement, &tail) != SQLITE_OK) {
         finalize();
         return fail(QStringLiteral("Unable to prepare statement"), QSqlError::StatementError);
     }
@@ -77,11 +77,11 @@ bool SqlCipherResult::prepare(const QString& query)
         return fail(QStringLiteral("Unable to execute multiple statements at a time"), QSqlError::StatementError,
                     SQLITE_MISUSE);
     }
-    for (int c = 0; m_stmt && c < sqlite3_column_count(m_stmt); ++c) {
-        const char* decl = sqlite3_column_decltype(m_stmt, c);
-        QSqlField field(QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
+    for (int c = 0; statement && c < sqlite3_column_count(statement); ++c) {
+        const char* decl = sqlite3_column_decltype(statement, c);
+        QSqlField field(QString::fromUtf8(sqlite3_column_name(statement, c)),
                         sqlCipherFieldType(decl ? decl : ""));
-        m_record.append(field);
+        columnRecord.append(field);
     }
     return true;
 }
@@ -120,64 +120,64 @@ static int bindToStatement(sqlite3_stmt* stmt, int index, const QVariant& value)
 bool SqlCipherResult::exec()
 {
     const SqlCipherDriver* d = cipherDriver();
-    if (!m_stmt || !d || !d->connection())
+    if (!statement || !d || !d->connection())
         return fail(QStringLiteral("No statement to execute"), QSqlError::StatementError, SQLITE_MISUSE);
-    m_rows.clear();
+    rows.clear();
     setAt(QSql::BeforeFirstRow);
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
 
     const QVector<QVariant> values = boundValues();
-    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    const int expected = sqlite3_bind_parameter_count(statement);
     if (values.size() != expected)
         return fail(QStringLiteral("Parameter count mismatch"), QSqlError::StatementError, SQLITE_RANGE);
     for (int i = 0; i < values.size(); ++i) {
-        if (bindToStatement(m_stmt, i + 1, values.at(i)) != SQLITE_OK)
+        if (bindToStatement(statement, i + 1, values.at(i)) != SQLITE_OK)
             return fail(QStringLiteral("Unable to bind parameters"), QSqlError::StatementError);
     }
 
-    const int columns = sqlite3_column_count(m_stmt);
+    const int columns = sqlite3_column_count(statement);
     const QSql::NumericalPrecisionPolicy policy = numericalPrecisionPolicy();
     int rc;
-    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(m_stmt, c)) {
+            switch (sqlite3_column_type(statement, c)) {
             case SQLITE_NULL: break; // stays invalid
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
                 // SQLite's own conversions: a fraction is dropped when whole numbers are asked for.
                 if (policy == QSql::LowPrecisionInt32)
-                    row[c] = sqlite3_column_int(m_stmt, c);
+                    row[c] = sqlite3_column_int(statement, c);
                 else if (policy == QSql::LowPrecisionInt64 ||
-                         sqlite3_column_type(m_stmt, c) == SQLITE_INTEGER)
-                    row[c] = qlonglong(sqlite3_column_int64(m_stmt, c));
+                         sqlite3_column_type(statement, c) == SQLITE_INTEGER)
+                    row[c] = qlonglong(sqlite3_column_int64(statement, c));
                 else
-                    row[c] = sqlite3_column_double(m_stmt, c);
+                    row[c] = sqlite3_column_double(statement, c);
                 break;
             case SQLITE_BLOB:
-                row[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, c)),
-                                    sqlite3_column_bytes(m_stmt, c));
+                row[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)),
+                                    sqlite3_column_bytes(statement, c));
                 break;
             default:
-                row[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c)),
-                                           sqlite3_column_bytes(m_stmt, c));
+                row[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                           sqlite3_column_bytes(statement, c));
             }
         }
-        m_rows.append(row);
+        rows.append(row);
     }
     if (rc != SQLITE_DONE) {
         const QSqlError error = makeSqlCipherError(QStringLiteral("Unable to fetch row"), d->connection(),
                                                    QSqlError::StatementError);
-        sqlite3_reset(m_stmt);
-        m_rows.clear();
+        sqlite3_reset(statement);
+        rows.clear();
         setLastError(error);
         setActive(false);
         return false;
     }
-    m_affected = columns > 0 ? 0 : sqlite3_changes(d->connection());
-    m_lastId = sqlite3_last_insert_rowid(d->connection());
-    sqlite3_reset(m_stmt);
+    affected = columns > 0 ? 0 : sqlite3_changes(d->connection());
+    lastId = sqlite3_last_insert_rowid(d->connection());
+    sqlite3_reset(statement);
     setLastError(QSqlError());
     setSelect(columns > 0);
     setActive(true);
@@ -186,9 +186,9 @@ bool SqlCipherResult::exec()
 
 QVariant SqlCipherResult::data(int field)
 {
-    if (at() < 0 || at() >= m_rows.size() || field < 0 || field >= m_rows.at(at()).size())
+    if (at() < 0 || at() >= rows.size() || field < 0 || field >= rows.at(at()).size())
         return QVariant();
-    return m_rows.at(at()).at(field);
+    return rows.at(at()).at(field);
 }
 
 bool SqlCipherResult::isNull(int field)
@@ -198,7 +198,7 @@ bool SqlCipherResult::isNull(int field)
 
 bool SqlCipherResult::fetch(int index)
 {
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= rows.size())
         return false;
     setAt(index);
     return true;
@@ -211,35 +211,35 @@ bool SqlCipherResult::fetchFirst()
 
 bool SqlCipherResult::fetchLast()
 {
-    return fetch(m_rows.size() - 1);
+    return fetch(rows.size() - 1);
 }
 
 int SqlCipherResult::size()
 {
-    return isSelect() ? m_rows.size() : -1;
+    return isSelect() ? rows.size() : -1;
 }
 
 int SqlCipherResult::numRowsAffected()
 {
-    return m_affected;
+    return affected;
 }
 
 QSqlRecord SqlCipherResult::record() const
 {
-    return isActive() && isSelect() ? m_record : QSqlRecord();
+    return isActive() && isSelect() ? columnRecord : QSqlRecord();
 }
 
 QVariant SqlCipherResult::lastInsertId() const
 {
-    return isActive() ? QVariant(m_lastId) : QVariant();
+    return isActive() ? QVariant(lastId) : QVariant();
 }
 
 QVariant SqlCipherResult::handle() const
 {
-    return QVariant::fromValue(static_cast<void*>(m_stmt));
+    return QVariant::fromValue(static_cast<void*>(statement));
 }
 
 void SqlCipherResult::detachFromResultSet()
 {
-    m_rows.clear();
+    rows.clear();
 }

@@ -41,9 +41,9 @@ private:
     const SqlCipherDriver* cipherDriver() const;
     bool fail(const QString& text, QSqlError::ErrorType type, int code = -1);
 
-    sqlite3_stmt* m_stmt = nullptr;
-    QVector<QVector<QVariant>> m_rows;
-    QSqlRecord m_record;
-    int m_affected = -1;
-    qint64 m_lastId = 0;
+    sqlite3_stmt* statement = nullptr;
+    QVector<QVector<QVariant>> rows;
+    QSqlRecord columnRecord;
+    int affected = -1;
+    qint64 lastId = 0;
 };

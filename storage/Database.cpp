@@ -178,10 +178,10 @@ Database::Database()
 
 Database::~Database()
 {
-    const QString name = m_db.connectionName();
-    if (m_db.isValid())
-        m_db.close();
-    m_db = QSqlDatabase();
+    const QString name = db.connectionName();
+    if (db.isValid())
+        db.close();
+    db = QSqlDatabase();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
 }
@@ -240,10 +240,10 @@ bool Database::open()
             showBankBox(QStringLiteral(DB_EMPTY_REPLACED).arg(QDir::toNativeSeparators(aside)));
         }
     }
-    m_db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME));
-    m_db.setDatabaseName(path);
-    m_db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
-    if (!m_db.open()) {
+    db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME));
+    db.setDatabaseName(path);
+    db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
+    if (!db.open()) {
         s_toldCannotSave = true;
         reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
         return false;
@@ -252,7 +252,7 @@ bool Database::open()
     // neither replaced nor written.
     const QString missing = missingSchema();
     if (!missing.isEmpty()) {
-        m_db.close();
+        db.close();
         s_toldCannotSave = true;
         showBankBox(QStringLiteral(DB_SCHEMA_ERROR).arg(missing, QDir::toNativeSeparators(path)));
         return false;
@@ -261,7 +261,7 @@ bool Database::open()
         s_toldCannotSave = true;
         showBankBox(QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(bankFolder())));
     }
-    return m_db.isOpen();
+    return db.isOpen();
 }
 
 // The first table or column the program reads that the bank lacks, or nothing.
@@ -270,7 +270,7 @@ QString Database::missingSchema()
     const QMap<QString, QStringList>& tables = BankSchema::tables();
     for (auto table = tables.begin(); table != tables.end(); ++table) {
         // The name is one of the program's own tables, never input: a pragma takes no bound name.
-        QSqlQuery query(m_db);
+        QSqlQuery query(db);
         QStringList present;
         if (query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.key())))
             while (query.next())
@@ -288,7 +288,7 @@ QString Database::missingSchema()
 // cannot be made, fails it, and the student learns so now rather than at every answer.
 bool Database::canWrite()
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return isBusy(query.lastError());
     const bool wrote = query.exec(QStringLiteral("CREATE TABLE gre_write_probe (x)"));
@@ -299,11 +299,11 @@ bool Database::canWrite()
 
 bool Database::close()
 {
-    m_db.close();
-    return !m_db.isOpen();
+    db.close();
+    return !db.isOpen();
 }
 
 bool Database::isOpen()
 {
-    return m_db.isOpen();
+    return db.isOpen();
 }

@@ -56,5 +56,5 @@ private:
     QString missingSchema();
     bool canWrite();
 
-    QSqlDatabase m_db;
+    QSqlDatabase db;
 };

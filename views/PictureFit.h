@@ -20,6 +20,6 @@ private:
     void schedule();
     void fit();
 
-    QTextBrowser* m_browser;
-    bool m_scheduled = false;
+    QTextBrowser* owner;
+    bool scheduled = false;
 };

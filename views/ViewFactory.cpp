@@ -12,6 +12,7 @@
 #include "Q6_ContentView.h"
 #include "Q7_ContentView.h"
 #include "StemOnlyView.h"
+#include "ViewParts.h"
 #include "WritingContentView.h"
 
 namespace {
@@ -37,7 +38,8 @@ bool hasQuestionView(const QString& typeCode) {
     return !isChoiceFamily(typeCode) || viewNumber(typeCode) != 0;
 }
 
-BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
+namespace {
+BaseView* newQuestionView(const QString& typeCode, QWidget* parent) {
     if (!isChoiceFamily(typeCode))
         return new WritingContentView(parent);
     const int number = viewNumber(typeCode);
@@ -73,6 +75,16 @@ BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
     }
 }
 
+BaseView* withPlainScrollBars(BaseView* view) {
+    ViewParts::showScrollBarsPlainly(view);
+    return view;
+}
+} // namespace
+
+BaseView* createQuestionView(const QString& typeCode, QWidget* parent) {
+    return withPlainScrollBars(newQuestionView(typeCode, parent));
+}
+
 BaseView* createSectionView(QChar family, const QString& typeCode, QWidget* parent) {
     const int last = family == QLatin1Char('V') ? 7 : family == QLatin1Char('M') ? 4 : 0;
     return createNumberedView(family, typeCode, last, parent);
@@ -82,5 +94,5 @@ BaseView* createNumberedView(QChar family, const QString& typeCode, int last, QW
     const int number = typeCode.size() >= 2 ? typeCode.at(1).digitValue() : 0;
     if (number >= 1 && number <= last)
         return createQuestionView(QString(family) + typeCode.at(1), parent);
-    return new StemOnlyView(parent);
+    return withPlainScrollBars(new StemOnlyView(parent));
 }

@@ -86,6 +86,24 @@ void showDataPassageAbove(const Question& question, QScrollArea* area) {
     column->insertWidget(1, browser);
 }
 
+void showScrollBarsPlainly(QWidget* view) {
+    static const QString bars = QStringLiteral(
+        "QScrollBar:vertical{width:14px;background:#e4e4e4;border:none;margin:0;}"
+        "QScrollBar:horizontal{height:14px;background:#e4e4e4;border:none;margin:0;}"
+        "QScrollBar::handle{background:#6e6e6e;border-radius:4px;margin:2px;}"
+        "QScrollBar::handle:hover,QScrollBar::handle:pressed{background:#3f3f3f;}"
+        "QScrollBar::handle:vertical{min-height:40px;}QScrollBar::handle:horizontal{min-width:40px;}"
+        "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;border:none;}"
+        "QScrollBar::add-page,QScrollBar::sub-page{background:none;}");
+    QString sheet = view->styleSheet();
+    if (sheet.contains(bars))
+        return;
+    // A sheet of bare declarations is read as one rule for every widget; beside rules it needs its selector.
+    if (!sheet.contains(QLatin1Char('{')) && !sheet.trimmed().isEmpty())
+        sheet = QStringLiteral("*{%1}").arg(sheet);
+    view->setStyleSheet(sheet + bars);
+}
+
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {
     auto* label = new QLabel;
     label->setTextFormat(format);
@@ -149,7 +167,9 @@ ChoicePage centredChoicePage(bool checkBoxes) {
 
 ChoicePage quantityChoicePage(bool checkBoxes) {
     ChoicePage page = centredChoicePage(checkBoxes);
-    page.rows.wordWrap = false;
+    // A long option wraps across the box: unwrapped it pushed a narrow page sideways, and
+    // between stretches it wrapped into a narrow column cut at its foot.
+    page.rowsCentred = false;
     page.rows.format = Qt::RichText;
     page.box.vertical = QSizePolicy::Expanding;
     return page;

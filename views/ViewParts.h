@@ -40,6 +40,9 @@ void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser
 // that fillQuestionArea put into the area, as tall as its text; nothing without one.
 void showDataPassageAbove(const Question& question, QScrollArea* area);
 
+// Gives the view's scroll bars a width and a handle a student sees and can grab.
+void showScrollBarsPlainly(QWidget* view);
+
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
 
 struct OptionRows {
@@ -80,7 +83,7 @@ struct ChoicePage {
 };
 // The options indented between stretches in a box centred 1 : 6 : 1.
 ChoicePage centredChoicePage(bool checkBoxes);
-// As the centred page, with rich-text options that do not wrap in a box that grows.
+// As the centred page, with rich-text options across the box, in a box that grows.
 ChoicePage quantityChoicePage(bool checkBoxes);
 // The question part of an option view: the stem label, the option rows and the panel of
 // the stored answer.

@@ -1,11 +1,14 @@
 #include "WritingContentView.h"
 
 #include "AnswerText.h"
+#include "ViewParts.h"
 #include "WidgetCommon.h"
 #include "ui_WritingContentView.h"
 
 WritingContentView::WritingContentView(QWidget* parent) : BaseView(parent), ui(new Ui::WritingContentView) {
     ui->setupUi(this);
+    // The essay page builds this view itself, not through the factory.
+    ViewParts::showScrollBarsPlainly(this);
     initConnections();
 }
 

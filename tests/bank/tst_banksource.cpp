@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const char* const kTips =
@@ -13,12 +15,13 @@ QString mc(const QString& stem, const QString& answer, const QString& extra = QS
         .arg(stem, answer, extra);
 }
 
-// A mock test in the standard layout with `count` questions; `replace` swaps one of them.
-QString mock(int count, int replaceNo = 0, const QString& replacement = QString()) {
+// A mock test in the standard layout with `count` questions, the keys spread over
+// the options; `replacements` swap some of them.
+QString mock(int count, const QMap<int, QString>& replacements = {}) {
     QString text = QStringLiteral("[mock-test 1]\nname: Mock Test 1\n");
     for (int no = 1; no <= count; ++no) {
-        if (no == replaceNo) {
-            text += replacement;
+        if (replacements.contains(no)) {
+            text += replacements.value(no);
             continue;
         }
         const bool verbal = (no >= 2 && no <= 13) || (no >= 26 && no <= 40);
@@ -26,13 +29,104 @@ QString mock(int count, int replaceNo = 0, const QString& replacement = QString(
             text += QStringLiteral(
                 "[question]\ntype: W1\nlevel: 0\nstem: Essay prompt.\nanswer: A sample essay.\n");
         else if (verbal)
-            text +=
-                QStringLiteral("[question]\ntype: V5\nlevel: 2\nstem: Verbal %1?\nA: yes\nB: no\nanswer: B\n")
-                    .arg(no);
+            text += QStringLiteral(
+                        "[question]\ntype: V5\nlevel: 2\nstem: Verbal %1?\nA: yes\nB: no\nanswer: %2\n")
+                        .arg(no)
+                        .arg(no % 2 ? "A" : "B");
         else
-            text += mc(QStringLiteral("Quant %1?").arg(no), QStringLiteral("C"));
+            text += mc(QStringLiteral("Quant %1?").arg(no), QString(QChar('A' + no % 4)));
     }
     return text;
+}
+
+QString mock(int count, int replaceNo, const QString& replacement) {
+    return mock(count, {{replaceNo, replacement}});
+}
+
+// `count` questions of a pool file, each made by `question(n)`.
+QString questions(int count, const std::function<QString(int)>& question) {
+    QString text;
+    for (int n = 1; n <= count; ++n)
+        text += question(n);
+    return text;
+}
+
+// Reads one file beside the tips and checks the bank.
+bool checked(BankSource& bank, const QString& file, const QString& text) {
+    bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
+    bank.addText(file, text);
+    return bank.check();
+}
+
+// Each content rule fails the build on a small planted case (and only warns when told to).
+void addContentRuleRows() {
+    auto row = [](const char* name, const QString& file, const QString& text, const QString& message) {
+        QTest::newRow(name) << file << text << message << true;
+    };
+    row("one letter holds most keys", "pool-0-MC.txt",
+        "[pool 0 MC]\n" + questions(6, [](int n) { return mc(QStringLiteral("Sum %1?").arg(n), "C"); }),
+        "pool-0-MC.txt:1: M1 keys: C is the key 6 times of 6; at most 3");
+    row("first entry of every blank", "pool-0-TC.txt",
+        "[pool 0 TC]\n" + questions(4,
+                                    [](int n) {
+                                        return QStringLiteral(
+                                                   "[question]\ntype: V3\nlevel: 2\nstem: Day %1 "
+                                                   "was _____.\nA: long;short;dull\nanswer: long\n")
+                                            .arg(n);
+                                    }),
+        "pool-0-TC.txt:1: V3 keys: entry 1 is the key 4 times of 4; at most 3");
+    const QString fiveOptions = QStringLiteral(
+        "[question]\ntype: M1\nlevel: 1\nstem: Five %1?\nA: 1\nB: 2\nC: 3\nD: 4\nE: 5\nanswer: %2\n");
+    row("a five-option letter never the key", "mock-1.txt",
+        mock(55, {{14, fiveOptions.arg(14).arg("A")},
+                  {15, fiveOptions.arg(15).arg("B")},
+                  {16, fiveOptions.arg(16).arg("C")},
+                  {17, fiveOptions.arg(17).arg("D")}}),
+        "mock-1.txt:1: five-option keys: E is never the key of the 4 one-answer questions with five "
+        "options");
+    const QString rc = QStringLiteral("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n");
+    row("the longest option is the key", "pool-0-RC.txt",
+        rc + questions(4,
+                       [](int n) {
+                           const QString longest = QStringLiteral("the one option that is much longer");
+                           QStringList options{"a", "b", "c"};
+                           options[n % 3] = longest;
+                           return QStringLiteral("[question]\ntype: V2\nlevel: 2\npassage: p\nstem: Why %1?\n"
+                                                 "A: %2\nB: %3\nC: %4\nanswer: %5\n")
+                               .arg(n)
+                               .arg(options.at(0), options.at(1), options.at(2), QString(QChar('A' + n % 3)));
+                       }),
+        "pool-0-RC.txt:1: longest option: the key is the longest option in 4 of 4 one-answer verbal "
+        "questions; at most 3");
+    row("select-all always two right", "pool-0-MA.txt",
+        "[pool 0 MA]\n" + questions(5,
+                                    [](int n) {
+                                        static const char* const keys[] = {"A;B", "B;C", "A;C"};
+                                        return QStringLiteral(
+                                                   "[question]\ntype: M3\nlevel: 1\nstem: Which %1?\n"
+                                                   "A: 1\nB: 2\nC: 3\nanswer: %2\n")
+                                            .arg(n)
+                                            .arg(keys[n % 3]);
+                                    }),
+        "pool-0-MA.txt:1: select-all: 5 of 5 questions have exactly 2 right answers; at most 3");
+    const QString banner = QStringLiteral(
+        "[passage p]\nheading: Questions 6 and 7 are based on the following passage.\ntext: A point.\n");
+    const QString onPassage = QStringLiteral("[question]\ntype: V2\nlevel: 2\npassage: p\nstem: Passage "
+                                             "question %1?\nA: a\nB: b\nanswer: %2\n");
+    row("banner numbered by the test, not the section", "mock-1.txt",
+        mock(55, {{6, banner + onPassage.arg(6).arg("A")}, {7, onPassage.arg(7).arg("B")}}),
+        "question 6: the banner of passage p says \"Questions 6 and 7\" but its questions are 5 and 6 of "
+        "their section: write \"Questions 5 and 6\"");
+    row("numeric entry with value-equal keys", "pool-0-NE.txt",
+        "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: Three of four?\nanswer: 3/4|0.75\ncheck: 3 / "
+        "4\n",
+        "pool-0-NE.txt:6: question 1: a numeric-entry question has one key ('3/4|0.75')");
+    row("check restating the answer", "pool-0-NE.txt",
+        "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: 3 times 5?\nanswer: 15\ncheck: 15\n",
+        "pool-0-NE.txt:7: question 1: check '15' restates the answer");
+    row("check restating a fraction", "pool-0-NE.txt",
+        "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: 3 of 8 parts?\nanswer: 3/8\ncheck: 3 / 8\n",
+        "question 1: check '3 / 8' restates the answer");
 }
 
 } // namespace
@@ -46,17 +140,19 @@ private slots:
         bank.addText(QStringLiteral("mock-1.txt"), mock(55));
         bank.addText(
             QStringLiteral("pool-0-NE.txt"),
-            QStringLiteral("[pool 0 NE]\n[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 3/2|1.5\n"
-                           "check: 3 / 2\n"));
+            QStringLiteral("[pool 0 NE]\n[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 3/2\n"
+                           "check: 3 * 0.5\n"));
         bank.addText(
             QStringLiteral("pool-0-RC.txt"),
             QStringLiteral("[pool 0 RC]\n[passage p]\ntext: One idea. Another idea.\n"
                            "[question]\ntype: V6\nlevel: 2\npassage: p\ntips: Select the second sentence.\n"
                            "answer: Another idea.\n"
                            "[question]\ntype: V1\nlevel: 3\npassage: p\nstem: Which hold?\nA: a\nB: b\nC: c\n"
-                           "answer: A;C\n"));
+                           "answer: A;C\n"
+                           "[question]\ntype: V1\nlevel: 3\npassage: p\nstem: Which one holds?\nA: a\nB: b\n"
+                           "C: c\nanswer: B\n"));
         QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
-        QCOMPARE(bank.questions().size(), 58);
+        QCOMPARE(bank.questions().size(), 59);
         const QString report = bank.report();
         QVERIFY2(report.contains(QStringLiteral("55  M1 27, V5 27, W1 1  | level 0:1 1:27 2:27")),
                  qPrintable(report));
@@ -69,8 +165,8 @@ private slots:
             QStringLiteral("pool-0-NE.txt"),
             QStringLiteral("[pool 0 NE]\n[passage d]\ntext: Sales: 12 in May, 15 in June.\n"
                            "[question]\ntype: M2\nlevel: 2\npassage: d\nstem: Sales in June?\n"
-                           "answer: 15\ncheck: 15\n"
-                           "[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 1.5\ncheck: 1.5\n"));
+                           "answer: 15\ncheck: 12 + 3\n"
+                           "[question]\ntype: M2\nlevel: 2\nstem: Half of 3?\nanswer: 1.5\ncheck: 3 / 2\n"));
         bank.addText(QStringLiteral("pool-0-MA.txt"),
                      QStringLiteral("[pool 0 MA]\n[passage e]\ntext: Ages: 3, 5, 8.\n"
                                     "[question]\ntype: M3\nlevel: 1\npassage: e\nstem: Which are ages?\n"
@@ -102,11 +198,31 @@ private slots:
         QFETCH(QString, shown);
         BankSource bank;
         bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
-        bank.addText(QStringLiteral("pool-0-MC.txt"),
-                     QStringLiteral("[pool 0 MC]\n[figure f1]\nkind: table\nrow: a | b\nrow: 1 | 2\n") +
-                         mc(stem, QStringLiteral("B")));
+        bank.addText(
+            QStringLiteral("pool-0-MC.txt"),
+            QStringLiteral("[pool 0 MC]\n[figure f1]\nkind: bar\ncategories: a, b\nseries: S = 1, 2\n") +
+                mc(stem, QStringLiteral("B")));
         QVERIFY2(bank.check(), qPrintable(bank.errors().join('\n')));
         QCOMPARE(bank.questions().at(0).question.stem, shown);
+    }
+
+    void tableIsRichTextInPlaceOfAPicture() {
+        BankSource bank;
+        QVERIFY2(checked(bank, QStringLiteral("pool-0-MC.txt"),
+                         QStringLiteral("[pool 0 MC]\n[figure t]\nkind: table\ntitle: Sales & costs\n"
+                                        "row: Year | Units\nrow: 2021 | <5\n") +
+                             mc(QStringLiteral("<p>See the table.</p>{t}"), QStringLiteral("B"))),
+                 qPrintable(bank.errors().join('\n')));
+        const QString stem = bank.questions().at(0).question.stem;
+        QVERIFY2(stem.startsWith(
+                     QStringLiteral("<p>See the table.</p><p align=\"center\"><b>Sales &amp; costs</b></p>"
+                                    "<table ")),
+                 qPrintable(stem));
+        QVERIFY2(
+            stem.endsWith(QStringLiteral("<th>Year</th><th>Units</th></tr><tr><td align=\"left\">2021</td>"
+                                         "<td align=\"center\">&lt;5</td></tr></table>")),
+            qPrintable(stem));
+        QVERIFY(!stem.contains(QStringLiteral("<img")));
     }
 
     void drawsEachKindOfFigure_data() {
@@ -116,7 +232,6 @@ private slots:
         QTest::newRow("line") << "kind: line\ncategories: a, b, c\nseries: S = 101, 102, 104\nxlabel: x\n";
         QTest::newRow("histogram") << "kind: histogram\ncategories: 0-10, 10-20\nseries: People = 6, 18\n";
         QTest::newRow("pie") << "kind: pie\nslice: A = 30\nslice: B = 70\n";
-        QTest::newRow("table") << "kind: table\nrow: a | b\nrow: 1 | 2\n";
         QTest::newRow("geometry")
             << "kind: geometry\nview: 0, 0, 4, 3\npoint: A = 0, 0\npoint: B = 4, 0\n"
                "point: C = 4, 3\npolygon: A B C\nright-angle: A B C\nangle: B A C = x\n";
@@ -149,9 +264,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("contentRule");
 
         auto row = [](const char* name, const QString& file, const QString& text, const QString& message) {
-            QTest::newRow(name) << file << text << message;
+            QTest::newRow(name) << file << text << message << false;
         };
         const QString mcPool = QStringLiteral("[pool 0 MC]\n");
         const QString maPool = QStringLiteral("[pool 0 MA]\n");
@@ -162,12 +278,6 @@ private slots:
             "question 1: '4' is not an option letter");
         row("two letters for one answer", "pool-0-MC.txt", mcPool + mc("Which?", "A;B"),
             "question 1: type M1 has one answer letter");
-        row("several-answer with one choice", "pool-0-MA.txt",
-            maPool + "[question]\ntype: M3\nlevel: 1\nstem: Which?\nA: 1\nB: 2\nC: 3\nanswer: B\n",
-            "question 1: a several-answer question has at least two correct choices");
-        row("reading several-answer with one choice", "pool-0-RC.txt",
-            rc + "[question]\ntype: V1\nlevel: 1\npassage: p\nstem: Which?\nA: a\nB: b\nC: c\nanswer: C\n",
-            "question 1: a several-answer question has at least two correct choices");
         row("letters out of order", "pool-0-MA.txt",
             maPool + "[question]\ntype: M3\nlevel: 1\nstem: Which?\nA: 1\nB: 2\nC: 3\nanswer: C;A\n",
             "question 1: answer letters are written once each, in option order");
@@ -249,18 +359,68 @@ private slots:
         row("key of another kind", "pool-0-MC.txt",
             figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\ndot: 1, 2\n"),
             "figure f: unknown key 'dot' for a boxplot figure");
+        addContentRuleRows();
     }
     void refusesFaults() {
         QFETCH(QString, file);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(bool, contentRule);
+        BankSource bank;
+        QVERIFY(!checked(bank, file, text));
+        const QString errors = bank.errors().join('\n');
+        QVERIFY2(errors.contains(message) && errors.startsWith(file + QLatin1Char(':')), qPrintable(errors));
+        if (!contentRule)
+            return;
+        BankSource warned;
+        warned.setContentRulesRefuse(false);
+        QVERIFY2(checked(warned, file, text), qPrintable(warned.errors().join('\n')));
+        QVERIFY2(warned.warnings().join('\n').contains(message), qPrintable(warned.warnings().join('\n')));
+    }
+
+    void nearDuplicateStems_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same scenario, another question")
+            << "Six people, including Ana and Ben, are to be seated in a row of six chairs. In how many "
+               "orders "
+               "can they sit if Ana takes an end chair?"
+            << "Six people, including Ana and Ben, are to be seated in a row of six chairs. In how many "
+               "orders "
+               "can they sit if Ben sits in the third chair?"
+            << true;
+        QTest::newRow("case, markup and spacing")
+            << "If 3<i>x</i> &minus; 7 = 11, what is the value of <i>x</i> + 2?"
+            << "if 3x &minus; 7 = 11,<br/>  what   is the value of x + 2?" << true;
+        QTest::newRow("boilerplate shared with many stems")
+            << "Which of the following can be inferred from the passage about the migration of eels?"
+            << "Which of the following can be inferred from the passage about the tariffs on grain?" << false;
+        QTest::newRow("different questions")
+            << "A jar holds 4 red and 6 blue marbles. What fraction of the marbles are red?"
+            << "A train travels 120 miles in 2 hours. What is its average speed?" << false;
+    }
+    void nearDuplicateStems() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, refused);
+        // More stems share the boilerplate, so that it is the bank's common wording.
+        QString others;
+        int key = 0;
+        for (const char* topic : {"owls", "the harbor", "tidal mills", "the first census"})
+            others += mc(QStringLiteral("Which of the following can be inferred from the passage about %1?")
+                             .arg(topic),
+                         QString(QChar('A' + key++)));
         BankSource bank;
         bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
-        bank.addText(file, text);
-        QVERIFY(!bank.check());
-        const QString errors = bank.errors().join('\n');
-        QVERIFY2(errors.contains(message), qPrintable(errors));
-        QVERIFY2(errors.startsWith(file + QLatin1Char(':')), qPrintable(errors));
+        bank.addText(QStringLiteral("pool-0-MC.txt"), "[pool 0 MC]\n" + mc(first, "A") + others);
+        bank.addText(QStringLiteral("pool-1-MC.txt"), "[pool 1 MC]\n" + mc(second, "D"));
+        QCOMPARE(!bank.check(), refused);
+        if (refused)
+            QVERIFY2(
+                bank.errors().join('\n').contains(
+                    "pool-1-MC.txt:5: question 1: nearly the same stem as question 1 at pool-0-MC.txt:2"),
+                qPrintable(bank.errors().join('\n')));
     }
 };
 

@@ -106,6 +106,7 @@ private slots:
 
     void rowsHoldWhatTheSourcesSay() {
         BankSource sources;
+        sources.setContentRulesRefuse(GRE_BANK_CONTENT_RULES);
         const QDir dir(GreTest::sourceDir() + QStringLiteral("/bank/content"));
         for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files))
             sources.addFile(dir.filePath(name));

@@ -51,11 +51,11 @@ private slots:
         quiz->findChild<QPushButton*>(QStringLiteral("button_next"))->click();
         QCOMPARE(stack->currentIndex(), 8);
         // The report lists the quiz: the answered question right, the other wrong.
-        auto* report = stack->widget(8)->findChild<QTableWidget*>();
+        auto* report = stack->widget(8)->findChild<QTableView*>();
         QVERIFY(report);
-        QCOMPARE(report->rowCount(), 2);
-        QCOMPARE(report->item(0, 5)->text(), QStringLiteral("True"));
-        QCOMPARE(report->item(1, 5)->text(), QStringLiteral("False"));
+        QCOMPARE(report->model()->rowCount(), 2);
+        QCOMPARE(report->model()->index(0, 5).data().toString(), QStringLiteral("True"));
+        QCOMPARE(report->model()->index(1, 5).data().toString(), QStringLiteral("False"));
 
         window.setCurrentIndex(2);
         QCOMPARE(setup->recordTable()->rowCount(), 2);

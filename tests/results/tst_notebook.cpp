@@ -5,6 +5,7 @@
 #include "ReviewQuestionInfo.h"
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
+#include "TableProbe.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -14,8 +15,14 @@
 
 namespace {
 
-QPushButton* cellButton(const QTableWidget& t, int row, int column) {
-    return qobject_cast<QPushButton*>(t.cellWidget(row, column));
+using TableProbe::click;
+using TableProbe::hasButton;
+
+QString cellText(const QTableView& t, int row, int column) {
+    return TableProbe::text(t, row, column);
+}
+QBrush cellBackground(const QTableView& t, int row, int column) {
+    return TableProbe::cell(t, row, column).data(Qt::BackgroundRole).value<QBrush>();
 }
 
 QPushButton* button(QWidget& page, const char* name) {
@@ -54,6 +61,13 @@ private:
         q.q_y_ans = answer;
         return bank->addQuestion(q, collect);
     }
+    static bool showFilled(ReviewQuestionView& page) {
+        page.resize(1000, 600);
+        page.show();
+        const bool shown = QTest::qWaitForWindowExposed(&page);
+        page.refresh();
+        return shown;
+    }
     int collectOf(int id) {
         return bank->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_id = ?"), {id})
             .toInt();
@@ -89,10 +103,10 @@ private slots:
                                            << ""
                                            << "V-Reading Comprehension";
         QTest::newRow("pool 0 first") << 100 << "M1C"
-                                      << "Practice by question types - Magoosh"
+                                      << "Practice by question types - Corvel"
                                       << "Q-Quantitative Comparison";
         QTest::newRow("pool 0 last") << 999 << "W1"
-                                     << "Practice by question types - Magoosh"
+                                     << "Practice by question types - Corvel"
                                      << "Writing";
         QTest::newRow("pool 1") << 1000 << ""
                                 << "Practice by question types - 机经题库"
@@ -112,7 +126,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, from);
         QFETCH(QString, category);
-        QCOMPARE(ReviewQuestionInfo::sourceText(qFrom), from);
+        QCOMPARE(ReviewQuestionInfo::sourceText(qFrom, {{5, QStringLiteral("Mock Test 5")}}), from);
         QCOMPARE(ReviewQuestionInfo::categoryCell(code, qFrom), category);
     }
 
@@ -127,33 +141,33 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         auto* table = page.findChild<ReviewQuestionInfo*>();
-        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(TableProbe::rows(*table), 0);
         page.refresh();
         QApplication::processEvents();
 
         QCOMPARE(table->rowsLoaded(), 3);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("14"));
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Mock Test 5"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("A  C"));
-        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("True"));
-        QCOMPARE(table->item(1, 5)->foreground().color().name(), QStringLiteral("#ff0000"));
-        QCOMPARE(table->item(2, 5)->text(), QString());
-        QCOMPARE(table->item(2, 6)->text(), QStringLiteral("False"));
+        QCOMPARE(cellText(*table, 0, 0), QStringLiteral("14"));
+        QCOMPARE(cellText(*table, 0, 1), QStringLiteral("Mock Test 5"));
+        QCOMPARE(cellText(*table, 0, 4), QStringLiteral("A  C"));
+        QCOMPARE(cellText(*table, 0, 6), QStringLiteral("True"));
+        QCOMPARE(TableProbe::colour(*table, 1, 5), QStringLiteral("#ff0000"));
+        QCOMPARE(cellText(*table, 2, 5), QString());
+        QCOMPARE(cellText(*table, 2, 6), QStringLiteral("False"));
         const QColor even(239, 244, 250);
         for (int c = 0; c < 10; ++c) {
-            QCOMPARE(table->item(0, c)->background().color(), even);
-            QCOMPARE(table->item(2, c)->background().color(), even);
+            QCOMPARE(cellBackground(*table, 0, c).color(), even);
+            QCOMPARE(cellBackground(*table, 2, c).color(), even);
         }
-        QCOMPARE(table->item(1, 3)->background().style(), Qt::NoBrush);
-        QCOMPARE(table->item(1, 8)->background().color(), QColor(250, 250, 250));
-        QVERIFY(cellButton(*table, 2, 8));
-        QVERIFY(!table->cellWidget(0, 8));
-        QCOMPARE(cellButton(*table, 0, 9)->text(), QStringLiteral("移出错题本"));
+        QCOMPARE(cellBackground(*table, 1, 3).style(), Qt::NoBrush);
+        QCOMPARE(cellBackground(*table, 1, 8).color(), QColor(250, 250, 250));
+        QVERIFY(hasButton(*table, 2, 8));
+        QVERIFY(!hasButton(*table, 0, 8));
+        QCOMPARE(cellText(*table, 0, 9), QStringLiteral("移出错题本"));
 
         // The note icon opens the review of its row, with the notebook as the page to return to.
         QSignalSpy reviews(&page, &ReviewQuestionView::reviewBySetAndIndex);
         QSignalSpy pages(&page, &ReviewQuestionView::changeIndex);
-        cellButton(*table, 2, 8)->click();
+        click(*table, 2, 8);
         QCOMPARE(reviews.count(), 1);
         QCOMPARE(reviews.at(0).at(1).toInt(), 2);
         QCOMPARE(reviews.at(0).at(2).toInt(), 3);
@@ -161,12 +175,12 @@ private slots:
         QCOMPARE(pages.takeLast().at(0).toInt(), 6);
 
         // Out and back in before the next showing keeps it; out and shown again drops it.
-        cellButton(*table, 0, 9)->click();
+        click(*table, 0, 9);
         QCOMPARE(collectOf(first), 0);
-        QCOMPARE(cellButton(*table, 0, 9)->text(), QStringLiteral("添加错题本"));
-        cellButton(*table, 0, 9)->click();
+        QCOMPARE(cellText(*table, 0, 9), QStringLiteral("添加错题本"));
+        click(*table, 0, 9);
         QCOMPARE(collectOf(first), 1);
-        cellButton(*table, 0, 9)->click();
+        click(*table, 0, 9);
         QCOMPARE(table->rowsLoaded(), 3);
         page.refresh();
         QCOMPARE(table->rowsLoaded(), 2);
@@ -177,18 +191,63 @@ private slots:
         QCOMPARE(pages.takeLast().at(0).toInt(), 0);
 
         table->resize(800, 400);
-        const QList<int> widths{40, 160, 100, 100, 80, 80, 40, 80, 40};
+        const QList<int> widths{40, 160, 100, 80, 80, 80, 60, 80, 40};
         for (int c = 0; c < widths.size(); ++c)
             QCOMPARE(table->columnWidth(c), widths[c]);
+    }
 
-        // A category too long for a narrow column takes a second line instead of being cut.
-        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = 'V6' WHERE q_id = ?"), {first});
-        page.refresh();
-        const int line = table->verticalHeader()->defaultSectionSize();
+    // Long answers stay on a row of fixed height, with the whole text in the tooltip;
+    // an essay shows as the student wrote it, without its stored markup.
+    void longAnswersKeepTheRowsShort() {
+        const QString sample = QStringLiteral("A sample essay that runs on. ").repeated(60);
+        add(5, 1, QStringLiteral("W1"), 1, QStringLiteral("<p>It&#39;s mine</p><p>second line</p>"), sample);
+        add(5, 14, QStringLiteral("V6"), 1);
+        ReviewQuestionView page;
+        QVERIFY(showFilled(page));
+        auto* table = page.findChild<ReviewQuestionInfo*>();
+        QCOMPARE(cellText(*table, 0, 5), QStringLiteral("It's mine second line"));
+        QCOMPARE(TableProbe::cell(*table, 0, 5).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("It's mine\nsecond line"));
+        QCOMPARE(TableProbe::cell(*table, 0, 4).data(Qt::ToolTipRole).toString(), sample);
+        QCOMPARE(cellText(*table, 0, 2), QStringLiteral("Writing"));
+        const int height = table->rowHeight(0);
+        QCOMPARE(table->rowHeight(1), height);
+        QVERIFY(height < 3 * table->fontMetrics().lineSpacing());
+        // A category too long for its column has room for a second line.
         table->resize(700, 400);
-        QVERIFY(table->rowHeight(0) > line);
-        table->resize(1600, 400);
-        QCOMPARE(table->rowHeight(0), line);
+        QVERIFY(height >= 2 * table->fontMetrics().lineSpacing());
+        QCOMPARE(table->rowHeight(0), height);
+    }
+
+    // A flag the bank refuses to store is not shown as stored; an unreadable table still lists
+    // what it can. The student hears of each kind of failure once.
+    void failuresReachTheStudentOnce() {
+        const int first = add(5, 14, QStringLiteral("V6"), 1);
+        add(100, 15, QStringLiteral("M2"), 1);
+        bank->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF collect ON TQB_QUESTION_INFO "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        ReviewQuestionView page;
+        QVERIFY(showFilled(page));
+        auto* table = page.findChild<ReviewQuestionInfo*>();
+        click(*table, 0, 9);
+        QCOMPARE(cellText(*table, 0, 9), QStringLiteral("移出错题本"));
+        click(*table, 1, 9);
+        int ids[1] = {first};
+        SingleSessonView review;
+        review.initBySetAndIndex(ids, 0, 1, 3);
+        button(review, "button_collect")->click();
+        QVERIFY(button(review, "button_collect")->isChecked());
+        QCOMPARE(boxes->shown.size(), 1);
+        QVERIFY(boxes->shown.first().contains(QLatin1String("could not be saved")));
+        QVERIFY(boxes->shown.first().contains(QLatin1String("refused")));
+        QCOMPARE(collectOf(first), 1);
+
+        bank->exec(QStringLiteral("DROP TABLE TQB_MOCK_TEST_INFO"));
+        page.refresh();
+        page.refresh();
+        QCOMPARE(table->rowsLoaded(), 2);
+        QCOMPARE(boxes->shown.size(), 2);
+        QVERIFY(boxes->shown.last().contains(QLatin1String("could not be read")));
     }
 
     void reviewStepsThroughItsList() {
@@ -245,9 +304,11 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("star");
         QTest::addColumn<QString>("notePicture");
-        QTest::newRow("neither") << 0 << "" << ":/ui/ui/button_collect.png"
+        QTest::newRow("neither") << 0 << ""
+                                 << ":/ui/ui/button_collect.png"
                                  << ":/ui/ui/button_note.png";
-        QTest::newRow("saved, with a note") << 1 << "kept" << ":/ui/ui/button_uncollect.png"
+        QTest::newRow("saved, with a note") << 1 << "kept"
+                                            << ":/ui/ui/button_uncollect.png"
                                             << ":/ui/ui/button_note_check.png";
     }
     void reviewTogglesShowTheStoredState() {
@@ -266,8 +327,8 @@ private slots:
 
         // A click shows the other picture at once.
         button(page, "button_collect")->click();
-        const QString other =
-            collect ? QStringLiteral(":/ui/ui/button_collect.png") : QStringLiteral(":/ui/ui/button_uncollect.png");
+        const QString other = collect ? QStringLiteral(":/ui/ui/button_collect.png")
+                                      : QStringLiteral(":/ui/ui/button_uncollect.png");
         QCOMPARE(shownPicture(collected), picture(other, collected->iconSize()));
     }
 

@@ -5,6 +5,7 @@
 #include "ResultInfo.h"
 #include "ResultView.h"
 #include "ResultWriting.h"
+#include "TableProbe.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -18,16 +19,14 @@
 
 namespace {
 
-QString cellText(const QTableWidget& t, int row, int column) {
-    return t.item(row, column) ? t.item(row, column)->text() : QString();
+using TableProbe::click;
+using TableProbe::hasButton;
+using TableProbe::isChecked;
+QString cellText(const QTableView& t, int row, int column) {
+    return TableProbe::text(t, row, column);
 }
-
-QString cellColour(const QTableWidget& t, int row, int column) {
-    return t.item(row, column)->foreground().color().name();
-}
-
-QPushButton* cellButton(const QTableWidget& t, int row, int column) {
-    return qobject_cast<QPushButton*>(t.cellWidget(row, column));
+QString cellColour(const QTableView& t, int row, int column) {
+    return TableProbe::colour(t, row, column);
 }
 
 QString label(QWidget& page, const char* name) {
@@ -97,9 +96,9 @@ private slots:
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         table.initData(1, 2, 12);
-        QApplication::processEvents(); // the row buttons take their cells' places
+        QApplication::processEvents();
 
-        QCOMPARE(table.rowCount(), 12);
+        QCOMPARE(TableProbe::rows(table), 12);
         QCOMPARE(table.rowsLoaded(), 12);
         QCOMPARE(cellText(table, 0, 0), QStringLiteral("1"));
         QCOMPARE(cellText(table, 0, 1), QStringLiteral("V-Reading Comprehension"));
@@ -109,11 +108,11 @@ private slots:
         QCOMPARE(cellColour(table, 1, 4), QStringLiteral("#ff0000"));
         QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
         QCOMPARE(cellText(table, 2, 4), QString());
-        QVERIFY(cellButton(table, 3, 8)->isChecked());
-        QCOMPARE(cellButton(table, 3, 8)->text(), QStringLiteral("移出错题本"));
-        QCOMPARE(cellButton(table, 0, 8)->text(), QStringLiteral("加入错题本"));
-        QVERIFY(cellButton(table, 4, 7));
-        QVERIFY(!table.cellWidget(0, 7));
+        QVERIFY(isChecked(table, 3, 8));
+        QCOMPARE(cellText(table, 3, 8), QStringLiteral("移出错题本"));
+        QCOMPARE(cellText(table, 0, 8), QStringLiteral("加入错题本"));
+        QVERIFY(hasButton(table, 4, 7));
+        QVERIFY(!hasButton(table, 0, 7));
         const int rc = int(QuestionCategory::RC);
         QCOMPARE(table.getTotal()[rc], 12);
         QCOMPARE(table.getScore()[rc], 1);
@@ -123,12 +122,15 @@ private slots:
             QCOMPARE(table.columnWidth(c), widths[c]);
 
         // The toggle writes the question of its row; the note icon opens the review.
-        cellButton(table, 6, 8)->click();
+        click(table, 6, 8);
         QCOMPARE(collectOf(1, 8), 1);
-        QCOMPARE(cellButton(table, 6, 8)->text(), QStringLiteral("移出错题本"));
+        QCOMPARE(cellText(table, 6, 8), QStringLiteral("移出错题本"));
+        QVERIFY(isChecked(table, 6, 8));
         QSignalSpy review(&table, &ResultInfo::reviewBySetAndIndex);
-        cellButton(table, 4, 7)->click();
-        cellButton(table, 2, 6)->click();
+        click(table, 4, 7);
+        click(table, 0, 7); // no note: no button
+        click(table, 2, 5); // not a button
+        click(table, 2, 6);
         QCOMPARE(review.count(), 2);
         QCOMPARE(review.at(0).at(1).toInt(), 4);
         const QList<QVariant> second = review.at(1);
@@ -197,11 +199,13 @@ private slots:
         QCOMPARE(table.rowsLoaded(), 3);
         QCOMPARE(cellText(table, 0, 3), QStringLiteral("K2"));
         QCOMPARE(cellText(table, 2, 3), QStringLiteral("K5"));
-        cellButton(table, 2, 8)->click();
+        click(table, 2, 8);
         QCOMPARE(collectOf(7, 5), 1);
         QCOMPARE(collectOf(7, 3), 0);
-        QCOMPARE(bank->value(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE collect = 1")).toInt(), 1);
-        cellButton(table, 2, 8)->click();
+        QCOMPARE(
+            bank->value(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE collect = 1")).toInt(),
+            1);
+        click(table, 2, 8);
         QCOMPARE(collectOf(7, 5), 0);
     }
 
@@ -213,7 +217,7 @@ private slots:
         records[1].q_y_ans = QStringLiteral("B");
         ResultInfo table;
         table.reflashSetData();
-        QCOMPARE(table.rowCount(), 0);
+        QCOMPARE(TableProbe::rows(table), 0);
         table.resize(800, 400);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
@@ -230,14 +234,14 @@ private slots:
         QCOMPARE(records[0].q_y_ans, QStringLiteral("A  C"));
         QCOMPARE(table.getScore()[int(QuestionCategory::MA)], 2);
         QApplication::processEvents();
-        cellButton(table, 1, 8)->click();
+        click(table, 1, 8);
         QCOMPARE(collectOf(1, 15), 1);
     }
 
     void scaledScores() {
-        const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156},
-                                             {23, 167, 160}, {24, 168, 164}, {26, 170, 168},
-                                             {27, 170, 170}, {28, 170, 170}, {54, 170, 170}, {-1, 0, 0}};
+        const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156}, {23, 167, 160},
+                                             {24, 168, 164}, {26, 170, 168}, {27, 170, 170}, {28, 170, 170},
+                                             {54, 170, 170}, {-1, 0, 0}};
         for (const auto& [right, verbal, quant] : rows) {
             QCOMPARE(ResultView::verbalScore(right), verbal);
             QCOMPARE(ResultView::quantScore(right), quant);
@@ -306,11 +310,16 @@ private slots:
         QCOMPARE(label(page, "label_title"), QString());
         QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
 
-        // Showing the page again refills the table from the kept records, not the score lines.
+        // The refresh right before the page is shown finds the quiz listed: it is not read twice.
+        auto* table = page.findChild<ResultInfo*>();
         records[1].q_y_ans = QStringLiteral("lucid");
         page.reflash();
-        auto* table = page.findChild<ResultInfo*>();
-        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(cellText(*table, 1, 5), QStringLiteral("False"));
+        // Back from a review, a notebook flag set meanwhile shows; the score lines stay.
+        QCOMPARE(cellText(*table, 1, 8), QStringLiteral("加入错题本"));
+        bank->addQuestion(records[1], 1);
+        page.reflash();
+        QCOMPARE(cellText(*table, 1, 8), QStringLiteral("移出错题本"));
         QCOMPARE(label(page, "vt"), QStringLiteral("2/3\t66.7%"));
         page.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 2);
@@ -322,12 +331,22 @@ private slots:
         QTRY_COMPARE(box->geometry(), QRect(83, 0, 833, 500));
         page.resize(1000, 700);
         QTRY_COMPARE(box->geometry(), QRect(0, 0, 1000, 700));
+
+        // At the smallest window every caption and figure of the score block shows whole.
+        page.resize(1000, 600);
+        QApplication::processEvents();
+        auto* block = page.findChild<QWidget*>(QStringLiteral("widget_2"));
+        for (QLabel* caption : block->findChildren<QLabel*>()) {
+            QTRY_VERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+            const QRect inBox(caption->mapTo(box, QPoint(0, 0)), caption->size());
+            QVERIFY2(box->rect().contains(inBox), qPrintable(caption->text()));
+        }
     }
 
     void anEmptyQuizGivesNoRowsAndNoFigures() {
         Result2View page;
         QMetaObject::invokeMethod(&page, "setQuestionTypeSet", Q_ARG(int, 0), Q_ARG(Question*, nullptr));
-        QCOMPARE(page.findChild<ResultInfo*>()->rowCount(), 0);
+        QCOMPARE(TableProbe::rows(*page.findChild<ResultInfo*>()), 0);
         for (const char* name : {"total", "verbal", "quant", "vt", "vs", "vr", "mc", "ma", "ne", "qc", "di"})
             QCOMPARE(label(page, name), QStringLiteral("0/0\tN/A"));
     }

@@ -7,6 +7,7 @@
 #include "ResultInfo.h"
 #include "ReviewQuestionInfo.h"
 #include "SingleSessonView.h"
+#include "TableProbe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +20,8 @@ QPushButton* button(QWidget* page, const char* name) {
     return page->findChild<QPushButton*>(QLatin1String(name));
 }
 
-QPushButton* cellButton(QTableWidget* table, int row, int column) {
-    return qobject_cast<QPushButton*>(table->cellWidget(row, column));
+QString cellText(const QTableView* table, int row, int column) {
+    return TableProbe::text(*table, row, column);
 }
 
 } // namespace
@@ -37,14 +38,16 @@ private:
     }
     int collectOf(int qNo) {
         return bank
-            ->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = ?"), {qNo})
+            ->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = ?"),
+                    {qNo})
             .toInt();
     }
 
 private slots:
     void initTestCase() {
         GreTest::initApp();
-        MessageBox::setHandler([](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
+        MessageBox::setHandler(
+            [](QMessageBox::Icon, const QString&, const QString&) { return QMessageBox::Ok; });
     }
     void init() {
         Database::release();
@@ -70,18 +73,20 @@ private slots:
         auto* verbal = report->findChild<QLabel*>(QStringLiteral("verbal"));
         QCOMPARE(verbal->text(), QStringLiteral("131"));
 
-        // An answer stored meanwhile shows in the refilled table, not in the score lines.
+        // Showing the page again rereads the notebook flags, not the answers or the score lines.
         button(report, "button_type_3")->click();
         auto* sections = report->findChild<QStackedWidget*>();
         auto* table = qobject_cast<ResultInfo*>(sections->currentWidget());
-        setAnswer(27, QStringLiteral("B"));
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = 1 WHERE q_from = 1 AND q_no = 27"));
         window.setCurrentIndex(5);
-        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("True"));
+        QCOMPARE(cellText(table, 1, 8), QStringLiteral("移出错题本"));
         QCOMPARE(verbal->text(), QStringLiteral("131"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET collect = 0 WHERE q_from = 1 AND q_no = 27"));
 
         // Row 3 of "4-Verbal" is question 29; the review returns to the same section.
         QApplication::processEvents();
-        cellButton(table, 3, 6)->click();
+        TableProbe::click(*table, 3, 6);
         QCOMPARE(stack->currentIndex(), 6);
         auto* review = qobject_cast<SingleSessonView*>(window.page(6));
         QVERIFY(review->shownView());
@@ -92,16 +97,16 @@ private slots:
         QCOMPARE(stack->currentIndex(), 5);
         QCOMPARE(sections->currentWidget(), table);
         QApplication::processEvents();
-        QCOMPARE(cellButton(table, 3, 8)->text(), QStringLiteral("移出错题本"));
+        QCOMPARE(cellText(table, 3, 8), QStringLiteral("移出错题本"));
         QCOMPARE(verbal->text(), QStringLiteral("131"));
 
         // The notebook lists it; taken out during a review from there, it is gone on return.
         window.setCurrentIndex(3);
         auto* notebook = window.page(3)->findChild<ReviewQuestionInfo*>();
         QCOMPARE(notebook->rowsLoaded(), 1);
-        QCOMPARE(notebook->item(0, 0)->text(), QStringLiteral("29"));
+        QCOMPARE(cellText(notebook, 0, 0), QStringLiteral("29"));
         QApplication::processEvents();
-        cellButton(notebook, 0, 7)->click();
+        TableProbe::click(*notebook, 0, 7);
         QCOMPARE(stack->currentIndex(), 6);
         button(review, "button_collect")->click();
         QCOMPARE(collectOf(29), 0);

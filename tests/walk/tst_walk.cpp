@@ -1,0 +1,328 @@
+#include "Database.h"
+#include "GreTest.h"
+#include "MainMenu.h"
+#include "WalkDriver.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
+#include <QtTest>
+#include <memory>
+
+// A student visits every page of the program on the screens it is made for, with the
+// bank's longest question, passage, option and figure: each visible widget lies within
+// its parent and the window, its text fits, content taller than its page scrolls with a
+// bar that can be seen and grabbed, and the window never asks for more than its minimum.
+// The pictures of every page go to screenshots/walk/ in the build folder.
+namespace {
+
+const QSize minimum(1000, 600);
+
+QString describe(const QWidget* w, const QWidget* top) {
+    if (w != top && !top->isAncestorOf(w))
+        top = w->window();
+    const QRect at(w->mapTo(top, QPoint()), w->size());
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height());
+}
+
+// The viewport of the nearest scroll area the widget scrolls in, if any.
+const QWidget* scrollingViewport(const QWidget* w, const QWidget* top) {
+    for (const QWidget* up = w->parentWidget(); up && up != top; up = up->parentWidget()) {
+        auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area && area->viewport() == up)
+            return up;
+    }
+    return nullptr;
+}
+
+QString plainText(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// Why the widget's own text does not fit into it, or "".
+QString textCut(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->hasScaledContents())
+            return QString();
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() ? QStringLiteral("needs %1 px high").arg(needed) : QString();
+        }
+        const QSize needed = label->minimumSizeHint();
+        if (needed.width() > label->width() || needed.height() > label->height())
+            return QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height());
+        return QString();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return QString();
+        const QSize needed = button->minimumSizeHint().expandedTo(
+            QSize(button->fontMetrics().horizontalAdvance(plainText(button->text())),
+                  button->fontMetrics().height()));
+        if (needed.width() > button->width() || needed.height() > button->height())
+            return QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height());
+        return QString();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        return needed > field.width()
+                   ? QStringLiteral("text needs %1 px, shows %2").arg(needed).arg(field.width())
+                   : QString();
+    }
+    return QString();
+}
+
+// Pages another developer is reworking, with what fails on them today. Problems inside
+// them are expected failures until the lead merges their owners' fixes and removes the row.
+const QList<QPair<const char*, const char*>> knownFaults = {
+    {"QuestionTypeView", "practice set-up and its answer log (QuestionTypeView, practice): too tall for 600, "
+                         "its labels squeezed and combo texts cut"},
+    {"ResultView", "score report (ResultView, reports): labels cut, tables wider than the page"},
+    {"Result2View", "practice report (Result2View, reports): labels cut, tables wider than the page"},
+    {"ReviewQuestionView",
+     "error notebook (ReviewQuestionView, reports): rows screens tall, wider than the page"},
+    {"SingleSessonView", "single-question review (SingleSessonView, reports)"},
+    {"ReviewView", "review grid (ReviewView, mock): its instructions scroll with a bar that barely shows "
+                   "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
+    {"IntroView", "advert page (IntroView, app): its text scrolls with a bar that barely shows "
+                  "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
+};
+
+const char* knownFault(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        // A question view and its answer panel are this test's owner's, wherever they are shown.
+        if (w->inherits("BaseView"))
+            return nullptr;
+        for (const auto& fault : knownFaults)
+            if (w->inherits(fault.first))
+                return fault.second;
+    }
+    return nullptr;
+}
+
+// A handle a student sees and can grab: at least 8 px across, plainly darker or lighter
+// than the groove beside it.
+bool standsOut(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QImage image = bar->grab().toImage();
+    const int x = handle.center().x();
+    QPoint free;
+    if (handle.bottom() + 4 < groove.bottom())
+        free = QPoint(x, groove.bottom() - 2);
+    else if (handle.top() - 4 > groove.top())
+        free = QPoint(x, groove.top() + 2);
+    else
+        return true; // the handle fills the groove
+    const int grooveGray = qGray(image.pixel(free));
+    int across = 0;
+    for (int i = 0; i < image.width(); ++i)
+        if (qAbs(qGray(image.pixel(i, handle.center().y())) - grooveGray) >= 60)
+            ++across;
+    return across >= 8;
+}
+
+struct Problem {
+    const char* knownFault; // null for a fault of a page this test's owner keeps
+    QString text;
+};
+
+// The deepest widget under `w` that asks for more than `limit`.
+const QWidget* deepestAsking(const QWidget* w, QSize limit) {
+    for (const QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QSize asked = child->minimumSizeHint();
+        if (!child->isWindow() && (asked.width() > limit.width() || asked.height() > limit.height()))
+            return deepestAsking(child, limit);
+    }
+    return w;
+}
+
+QList<Problem> problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
+    QList<Problem> found;
+    const auto add = [&found, shown](const QWidget* w, const QString& text) {
+        found << Problem{knownFault(w), describe(w, shown) + QLatin1Char(' ') + text};
+    };
+    // The stack asks for what its neediest page asks for, whichever page is shown.
+    QStackedWidget* stack = mainWindow->pageStack();
+    for (int i = 0; i < stack->count(); ++i) {
+        const QSize asked = stack->widget(i)->minimumSizeHint();
+        if (asked.width() > minimum.width() || asked.height() > minimum.height())
+            add(deepestAsking(stack->widget(i), minimum),
+                QStringLiteral("makes %1 and the main window ask for %2x%3")
+                    .arg(QString::fromLatin1(stack->widget(i)->metaObject()->className()))
+                    .arg(asked.width())
+                    .arg(asked.height()));
+    }
+    const QSize asked = mainWindow->minimumSizeHint();
+    if (found.isEmpty() && (asked.width() > minimum.width() || asked.height() > minimum.height()))
+        add(mainWindow, QStringLiteral("asks for %1x%2").arg(asked.width()).arg(asked.height()));
+    if (mainWindow->size() != size)
+        add(mainWindow, QStringLiteral("grew"));
+    if (shown != mainWindow && (shown->width() > minimum.width() || shown->height() > minimum.height()))
+        add(shown, QStringLiteral("is larger than the main window's minimum"));
+
+    for (QWidget* w : shown->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow())
+            continue;
+        const QRect at(w->mapTo(shown, QPoint()), w->size());
+        if (const QWidget* viewport = scrollingViewport(w, shown)) {
+            // Scrolled content only needs to fit across.
+            const QRect view(viewport->mapTo(shown, QPoint()), viewport->size());
+            if (at.left() < view.left() || at.right() > view.right())
+                add(w, QStringLiteral("is wider than its scroll area"));
+        } else {
+            const QWidget* parent = w->parentWidget();
+            const QRect inParent(parent->mapTo(shown, QPoint()), parent->size());
+            if (!inParent.contains(at))
+                add(w, QStringLiteral("leaves its parent ") + describe(parent, shown));
+            else if (!shown->rect().contains(at))
+                add(w, QStringLiteral("leaves the window"));
+        }
+        // A stack needs what its neediest page needs, checked page by page.
+        if (w->layout() && !qobject_cast<QStackedWidget*>(w)) {
+            QSize needed = w->minimumSizeHint();
+            // Wrapped text needs the height it takes at the width it has.
+            if (w->layout()->hasHeightForWidth())
+                needed.setHeight(0);
+            if (needed.width() > w->width() || needed.height() > w->height())
+                add(w, QStringLiteral("is squeezed below the %1x%2 it needs")
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+        const QString cut = textCut(w);
+        if (!cut.isEmpty())
+            add(w, QStringLiteral("cuts its text: ") + cut);
+
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            if (area->horizontalScrollBar()->maximum() > 0)
+                add(w, QStringLiteral("scrolls sideways"));
+            QScrollBar* bar = area->verticalScrollBar();
+            if (bar->maximum() > 0 && !bar->isVisible())
+                add(w, QStringLiteral("hides content below without a scroll bar"));
+            if (bar->isVisible() && bar->width() < 12)
+                add(w, QStringLiteral("has a scroll bar %1 px wide").arg(bar->width()));
+            if (bar->isVisible() && bar->maximum() > 0 && !standsOut(bar))
+                add(w, QStringLiteral("has a scroll bar whose handle does not stand out"));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainMenu> window;
+    QString shots;
+
+private slots:
+    void initTestCase() {
+        GreTest::initApp();
+        QDir(Database::bankFolder()).removeRecursively();
+        QVERIFY(Database::instance()->isOpen());
+        for (const QString& line : WalkDriver::prepareBank())
+            qInfo("%s", qPrintable(line));
+        shots = GreTest::buildDir() + QStringLiteral("/screenshots/walk");
+    }
+    void cleanupTestCase() {
+        window.reset();
+        Database::release();
+    }
+
+    void everyPageWhole_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        // GRE_WALK_SIZE picks one of the sizes (ctest runs each on its own).
+        const QString only = qEnvironmentVariable("GRE_WALK_SIZE");
+        for (const QSize& size :
+             {QSize(1000, 600), QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)}) {
+            if (!only.isEmpty() && only != QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))
+                continue;
+            for (const QString& page : WalkDriver::pages())
+                QTest::addRow("%s@%dx%d", qPrintable(page), size.width(), size.height()) << page << size;
+        }
+    }
+    void everyPageWhole() {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        // One window for each size, so every page is also seen after all the ones before it.
+        if (!window || window->property("walkSize").toSize() != size) {
+            window.reset();
+            window = std::make_unique<MainMenu>();
+            window->setProperty("walkSize", size);
+            window->resize(size);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        GreTest::Boxes boxes(QMessageBox::No);
+        QList<Problem> problems;
+        const QString folder = shots + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+        if (page == WalkDriver::pages().first())
+            QDir(folder).removeRecursively();
+        QString why;
+        const bool reached = WalkDriver::visit(
+            *window, page,
+            [&](QWidget* shown) {
+                // Layouts, fitted pictures and scroll ranges settle in posted events; a
+                // picture drawn once sends what the student would see after them.
+                shown->grab();
+                for (int i = 0; i < 3; ++i) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                }
+                problems = problemsOf(shown, window.get(), size);
+                QDir().mkpath(folder);
+                shown->grab().save(folder + QLatin1Char('/') + page + QStringLiteral(".png"));
+            },
+            &why);
+        QVERIFY2(reached, qPrintable(why));
+        QStringList mine, known;
+        const char* expected = nullptr;
+        for (const Problem& problem : problems) {
+            if (problem.knownFault) {
+                expected = problem.knownFault;
+                known << problem.text;
+            } else {
+                mine << problem.text;
+            }
+        }
+        QVERIFY2(mine.isEmpty(), qPrintable(mine.join(QLatin1Char('\n'))));
+        if (expected)
+            QEXPECT_FAIL("", expected, Abort);
+        QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestWalk)
+#include "tst_walk.moc"
