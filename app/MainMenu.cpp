@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "BusyCursor.h"
 #include "Common.h"
 #include "Database.h"
 #include "IntroView.h"

@@ -34,14 +34,6 @@ QString radioButtonStyleSheet() {
                           "QRadioButton::indicator::checked {image: url(:/ui/ui/radiobox_check.png);}");
 }
 
-BusyCursor::BusyCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-BusyCursor::~BusyCursor() {
-    QApplication::restoreOverrideCursor();
-}
-
 void centreOverMainWindow(QWidget* window) {
     const QWidget* over = nullptr;
     for (const QWidget* top : QApplication::topLevelWidgets()) {

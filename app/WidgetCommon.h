@@ -15,15 +15,7 @@ QString formatPassageHtml(QString text);
 QString formatIntroHtml(QString text);
 QString checkBoxStyleSheet();
 QString radioButtonStyleSheet();
+
 // Places a window of its own (a note, a report, a dialog without a parent) centred over
 // the program's main window, inside the screen; over the screen when no main window shows.
 void centreOverMainWindow(QWidget* window);
-
-// A wait cursor while a page is built or filled, or anything else that may take a moment.
-class BusyCursor {
-public:
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
