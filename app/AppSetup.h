@@ -1,8 +1,12 @@
 #pragma once
 
+class MainMenu;
+
 // Start-up steps shared by the program, the tests and the benchmarks.
 namespace AppSetup {
 
+// High-DPI scaling as the program draws; before the application object exists.
+void setDisplayAttributes();
 // Names the program for Qt, so that its data folder does not follow the executable's file name.
 void setApplicationNames();
 // Registers the bank's SQL driver and shows the bank's failures in boxes.
@@ -16,5 +20,9 @@ void showDatabaseFailures();
 void installFonts();
 // Whether a display is there to show windows on; prints why not otherwise.
 bool displayAvailable();
+// Runs the event loop until the window closes, lets its pages store their work, closes
+// the bank and ends the process with the loop's code, without taking the window's
+// thousands of widgets apart one by one.
+[[noreturn]] void runUntilClosed(MainMenu& window);
 
 } // namespace AppSetup

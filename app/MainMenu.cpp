@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "BusyCursor.h"
 #include "Common.h"
 #include "Database.h"
 #include "IntroView.h"
@@ -13,99 +14,173 @@
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
 #include "UpdateDialog.h"
+#include "WidgetCommon.h"
 #include "ui_MainMenu.h"
 
 #include <QCloseEvent>
 #include <QStackedWidget>
 #include <QtDebug>
 
-MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu)
-{
+namespace {
+
+// Work one page hands to another. A page is built with the pages it sends to, so no
+// signal is sent before its receiver exists.
+struct Link {
+    int from;
+    const char* signal;
+    int to;
+    const char* slot;
+};
+const Link Links[] = {
+    {MainMenu::MockList, SIGNAL(setMockTestId(int, int)), MainMenu::MockRunner,
+     SLOT(setMockTestId(int, int))},
+    {MainMenu::MockList, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
+    {MainMenu::MockRunner, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
+    {MainMenu::PracticeSetUp, SIGNAL(setQuestionSet(int*, int)), MainMenu::Quiz,
+     SLOT(setQuestionSet(int*, int))},
+    {MainMenu::Quiz, SIGNAL(setResultSet(int, Question*)), MainMenu::QuizReport,
+     SLOT(setQuestionTypeSet(int, Question*))},
+    {MainMenu::PracticeSetUp, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
+     SLOT(initBySetAndIndex(int*, int, int, int))},
+    {MainMenu::MockReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
+     SLOT(initBySetAndIndex(int*, int, int, int))},
+    {MainMenu::QuizReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
+     SLOT(initBySetAndIndex(int*, int, int, int))},
+    {MainMenu::Notebook, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
+     SLOT(initBySetAndIndex(int*, int, int, int))},
+};
+
+void connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* slot) {
+    if (!QObject::connect(sender, signal, receiver, slot))
+        qWarning() << "MainMenu: connection failed" << sender->metaObject()->className() << signal << slot;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu) {
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
 
     // Page constructors already read the bank.
     Database::instance();
 
-    m_stack = new QStackedWidget(this);
-    m_mainMenuView = new MainMenuView(m_stack);
-    m_mockTestView = new MockTestView(m_stack);
-    m_mockTestMainView = new MockTestMainView(m_stack);
-    m_questionTypeView = new QuestionTypeView(m_stack);
-    m_reviewQuestionView = new ReviewQuestionView(m_stack);
-    m_resultView = new ResultView(m_stack);
-    m_singleSessonView = new SingleSessonView(m_stack);
-    m_questionTypeMainView = new QuestionTypeMainView(m_stack);
-    m_result2View = new Result2View(m_stack);
-    m_introView = new IntroView(m_stack);
-
-    const QList<QWidget*> pages = {m_mainMenuView,     m_mockTestView,         m_questionTypeView, m_reviewQuestionView,
-                                   m_mockTestMainView, m_resultView,           m_singleSessonView,
-                                   m_questionTypeMainView, m_result2View,      m_introView};
-    for (QWidget* page : pages)
-        m_stack->addWidget(page);
-    setCentralWidget(m_stack);
-
-    for (QWidget* page : pages)
-        connectChecked(page, SIGNAL(changeIndex(int)), this, SLOT(setCurrentIndex(int)));
-    connectChecked(m_mockTestView, SIGNAL(setMockTestId(int, int)), m_mockTestMainView, SLOT(setMockTestId(int, int)));
-    connectChecked(m_mockTestView, SIGNAL(setResultId(int)), m_resultView, SLOT(setMockTestId(int)));
-    connectChecked(m_mockTestMainView, SIGNAL(setResultId(int)), m_resultView, SLOT(setMockTestId(int)));
-    connectChecked(m_questionTypeView, SIGNAL(setQuestionSet(int*, int)), m_questionTypeMainView,
-                   SLOT(setQuestionSet(int*, int)));
-    connectChecked(m_questionTypeMainView, SIGNAL(setResultSet(int, Question*)), m_result2View,
-                   SLOT(setQuestionTypeSet(int, Question*)));
-    for (QWidget* page : QList<QWidget*>{m_questionTypeView, m_resultView, m_result2View, m_reviewQuestionView})
-        connectChecked(page, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), m_singleSessonView,
-                       SLOT(initBySetAndIndex(int*, int, int, int)));
-    // A test or quiz on screen stores its answer (and a test its essay and seconds) before the bank closes.
-    connectChecked(this, SIGNAL(aboutToClose()), m_mockTestMainView, SLOT(storeProgress()));
-    connectChecked(this, SIGNAL(aboutToClose()), m_questionTypeMainView, SLOT(storeProgress()));
+    // The stack sits in the window before any page is built into it; the pages not yet
+    // built hold empty places.
+    stack = new QStackedWidget(this);
+    setCentralWidget(stack);
+    for (int index = 0; index < PageCount; ++index)
+        stack->addWidget(new QWidget);
+    page(Start);
+    stack->setCurrentIndex(Start);
 
     auto* update = new UpdateDialog(this);
     update->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
 }
 
-MainMenu::~MainMenu()
-{
+MainMenu::~MainMenu() {
+    storeAndCloseBank();
+}
+
+void MainMenu::storeAndCloseBank() {
     // A window destroyed without a close event still lets its pages store their work.
-    if (!m_closing)
+    if (!closing)
         emit aboutToClose();
+    closing = true;
     Database::release();
 }
 
-void MainMenu::connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* slot)
-{
-    if (!connect(sender, signal, receiver, slot))
-        qWarning() << "MainMenu: connection failed" << sender->metaObject()->className() << signal << slot;
-}
-
-void MainMenu::setCurrentIndex(int index)
-{
+QWidget* MainMenu::createPage(int index) {
     switch (index) {
-    case 1: m_mockTestView->refresh(); break;
-    case 2: m_questionTypeView->reflash(); break;
-    case 3: m_reviewQuestionView->refresh(); break;
-    case 5: m_resultView->reflash(); break;
-    case 8: m_result2View->reflash(); break;
-    default: break;
+    case Start:
+        return new MainMenuView(stack);
+    case MockList:
+        return new MockTestView(stack);
+    case PracticeSetUp:
+        return new QuestionTypeView(stack);
+    case Notebook:
+        return new ReviewQuestionView(stack);
+    case MockRunner:
+        return new MockTestMainView(stack);
+    case MockReport:
+        return new ResultView(stack);
+    case SingleReview:
+        return new SingleSessonView(stack);
+    case Quiz:
+        return new QuestionTypeMainView(stack);
+    case QuizReport:
+        return new Result2View(stack);
+    case Advert:
+        return new IntroView(stack);
+    default:
+        return nullptr;
     }
-    if (index < 0 || index >= m_stack->count())
+}
+
+QWidget* MainMenu::page(int index) {
+    if (index < 0 || index >= PageCount)
+        return nullptr;
+    if (pages[index])
+        return pages[index];
+    BusyCursor busy;
+    QWidget* built = createPage(index);
+    QWidget* place = stack->widget(index);
+    stack->insertWidget(index, built);
+    stack->removeWidget(place);
+    delete place;
+    pages[index] = built;
+    connectPage(index);
+    return built;
+}
+
+void MainMenu::connectPage(int index) {
+    QWidget* built = pages[index];
+    connectChecked(built, SIGNAL(changeIndex(int)), this, SLOT(setCurrentIndex(int)));
+    for (const Link& link : Links) {
+        // A receiver built now connects the link itself, as the second case below.
+        if (link.from == index && pages[link.to])
+            connectChecked(built, link.signal, pages[link.to], link.slot);
+        else if (link.from == index)
+            page(link.to);
+        else if (link.to == index && pages[link.from])
+            connectChecked(pages[link.from], link.signal, built, link.slot);
+    }
+    // A test or quiz on screen stores its answer (and a test its essay and seconds) before the bank closes.
+    if (index == MockRunner || index == Quiz)
+        connectChecked(this, SIGNAL(aboutToClose()), built, SLOT(storeProgress()));
+}
+
+void MainMenu::setCurrentIndex(int index) {
+    if (index < 0 || index >= stack->count())
         return;
-    m_stack->setCurrentIndex(index);
-    if (index == 9)
-        m_introView->refresh();
+    BusyCursor busy;
+    page(index);
+    switch (index) {
+    case MockList:
+        static_cast<MockTestView*>(pages[index])->refresh();
+        break;
+    case PracticeSetUp:
+        static_cast<QuestionTypeView*>(pages[index])->reflash();
+        break;
+    case Notebook:
+        static_cast<ReviewQuestionView*>(pages[index])->refresh();
+        break;
+    case MockReport:
+        static_cast<ResultView*>(pages[index])->reflash();
+        break;
+    case QuizReport:
+        static_cast<Result2View*>(pages[index])->reflash();
+        break;
+    default:
+        break;
+    }
+    stack->setCurrentIndex(index);
+    if (index == Advert)
+        static_cast<IntroView*>(pages[index])->refresh();
 }
 
-void MainMenu::resizeEvent(QResizeEvent* event)
-{
-    m_pos = pos();
-    QMainWindow::resizeEvent(event);
-}
-
-void MainMenu::closeEvent(QCloseEvent* event)
-{
-    m_closing = true;
-    emit aboutToClose();
+void MainMenu::closeEvent(QCloseEvent* event) {
+    if (!closing)
+        emit aboutToClose();
+    closing = true;
     QMainWindow::closeEvent(event);
 }

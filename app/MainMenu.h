@@ -1,33 +1,43 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <memory>
 
 namespace Ui {
 class MainMenu;
 }
 class QStackedWidget;
-class MainMenuView;
-class MockTestView;
-class MockTestMainView;
-class QuestionTypeView;
-class QuestionTypeMainView;
-class ReviewQuestionView;
-class ResultView;
-class Result2View;
-class SingleSessonView;
-class IntroView;
 
-// The only top-level window: the stack of ten pages and all their wiring.
-class MainMenu : public QMainWindow
-{
+// The only top-level window: the stack of ten pages and all their wiring. Only the start
+// page is built at start-up; every other page is built, in its place in the stack, when it
+// is first asked for, together with the pages it hands work to.
+class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
+    // The pages' places in the stack.
+    enum Page {
+        Start,
+        MockList,
+        PracticeSetUp,
+        Notebook,
+        MockRunner,
+        MockReport,
+        SingleReview,
+        Quiz,
+        QuizReport,
+        Advert,
+        PageCount
+    };
+
     explicit MainMenu(QWidget* parent = nullptr);
     ~MainMenu() override;
 
-    QStackedWidget* pageStack() const { return m_stack; }
+    QStackedWidget* pageStack() const { return stack; }
+    // The page at `index` (0 to 9), built and connected if it is not yet; null outside.
+    QWidget* page(int index);
+    // Lets the page on screen store its work and closes the bank; the window is left as it
+    // is, so the process may end without taking its widgets apart.
+    void storeAndCloseBank();
 
 public slots:
     void setCurrentIndex(int index);
@@ -37,24 +47,14 @@ signals:
     void aboutToClose();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* slot);
+    QWidget* createPage(int index);
+    void connectPage(int index);
 
     std::unique_ptr<Ui::MainMenu> ui;
-    QPoint m_pos;
-    bool m_closing = false;
-    QStackedWidget* m_stack = nullptr;
-    MainMenuView* m_mainMenuView = nullptr;
-    MockTestView* m_mockTestView = nullptr;
-    MockTestMainView* m_mockTestMainView = nullptr;
-    QuestionTypeView* m_questionTypeView = nullptr;
-    QuestionTypeMainView* m_questionTypeMainView = nullptr;
-    ReviewQuestionView* m_reviewQuestionView = nullptr;
-    ResultView* m_resultView = nullptr;
-    Result2View* m_result2View = nullptr;
-    SingleSessonView* m_singleSessonView = nullptr;
-    IntroView* m_introView = nullptr;
+    bool closing = false;
+    QStackedWidget* stack = nullptr;
+    QWidget* pages[PageCount] = {};
 };

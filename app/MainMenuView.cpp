@@ -13,12 +13,22 @@ MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMe
     ui->setupUi(this);
     CreateButton();
     setMouseTracking(true);
-    m_popup = new TaoBaoQRFormView(nullptr);
     init();
 }
 
 MainMenuView::~MainMenuView() {
-    delete m_popup;
+    delete qrPopup;
+}
+
+TaoBaoQRFormView* MainMenuView::popup() {
+    if (!qrPopup)
+        qrPopup = new TaoBaoQRFormView(nullptr);
+    return qrPopup;
+}
+
+void MainMenuView::hidePopup() {
+    if (qrPopup)
+        qrPopup->hide();
 }
 
 void MainMenuView::init() {
@@ -29,12 +39,12 @@ void MainMenuView::init() {
 }
 
 void MainMenuView::CreateButton() {
-    m_spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    ui->verticalLayout_5->addItem(m_spacer);
+    spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui->verticalLayout_5->addItem(spacer);
 }
 
 void MainMenuView::actionFullScreen(bool ok) {
-    m_popup->hide();
+    hidePopup();
     // The page sits in the main window's page stack.
     QWidget* window = parentWidget() ? parentWidget()->parentWidget() : nullptr;
     if (!window)
@@ -46,7 +56,7 @@ void MainMenuView::actionFullScreen(bool ok) {
 }
 
 void MainMenuView::request(int index) {
-    m_popup->hide();
+    hidePopup();
     emit changeIndex(index);
 }
 
@@ -63,7 +73,7 @@ void MainMenuView::goToReview() {
 }
 
 void MainMenuView::goToAdvert(int advert) {
-    m_popup->hide();
+    hidePopup();
     linkIndex = advert;
     emit changeIndex(9);
 }
@@ -92,20 +102,20 @@ void MainMenuView::goToTaobao(int a, int b) {
 
 void MainMenuView::MouseMoveTreat(int WinId, int nGlobalX, int nGlobalY) {
     if (WinId == 1) {
-        m_popup->hide();
+        hidePopup();
         return;
     }
-    m_popup->move(nGlobalX - 244, nGlobalY - 101);
-    m_popup->show();
+    popup()->move(nGlobalX - 244, nGlobalY - 101);
+    popup()->show();
 }
 
 void MainMenuView::MouseLeaveTreat(int WinId) {
     if (WinId != 1)
-        m_popup->hide();
+        hidePopup();
 }
 
 void MainMenuView::actionHelp() {
-    m_popup->hide();
+    hidePopup();
     HelpDialog dialog(this);
     dialog.exec();
 }

@@ -18,7 +18,8 @@ public:
     explicit MainMenuView(QWidget* parent = nullptr);
     ~MainMenuView() override;
 
-    TaoBaoQRFormView* popup() const { return m_popup; }
+    // The shop's QR code shown while the pointer is over the shop's link; made when first asked for.
+    TaoBaoQRFormView* popup();
 
 signals:
     void changeIndex(int index);
@@ -42,8 +43,9 @@ public slots:
 private:
     void goToAdvert(int advert);
     void request(int index);
+    void hidePopup();
 
     std::unique_ptr<Ui::MainMenuView> ui;
-    TaoBaoQRFormView* m_popup = nullptr;
-    QSpacerItem* m_spacer = nullptr;
+    TaoBaoQRFormView* qrPopup = nullptr;
+    QSpacerItem* spacer = nullptr;
 };

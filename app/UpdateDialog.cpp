@@ -1,6 +1,7 @@
 #include "UpdateDialog.h"
 
 #include "AppConfig.h"
+#include "Database.h"
 #include "ui_UpdateDialog.h"
 
 #include <QDesktopServices>
@@ -10,23 +11,32 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), ui(new Ui::UpdateDialog) {
-    ui->setupUi(this);
+UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    manager = new QNetworkAccessManager(this);
-    manager->setProxy(QNetworkProxy::NoProxy);
+}
+
+void UpdateDialog::buildForm() {
+    // Built only for a notice to show: most starts never show one.
+    if (ui)
+        return;
+    ui.reset(new Ui::UpdateDialog);
+    ui->setupUi(this);
     connect(ui->update, &QPushButton::clicked, this, &UpdateDialog::actionUpdate);
     connect(ui->notice, &QPushButton::clicked, this, &UpdateDialog::actionNotice);
     connect(ui->pass, &QPushButton::clicked, this, &UpdateDialog::actionPass);
 }
 
 UpdateDialog::~UpdateDialog() {
-    disconnect(ui->update, nullptr, this, nullptr);
-    disconnect(ui->notice, nullptr, this, nullptr);
-    disconnect(ui->pass, nullptr, this, nullptr);
-    manager->disconnect(this);
-    delete manager;
+    if (ui) {
+        disconnect(ui->update, nullptr, this, nullptr);
+        disconnect(ui->notice, nullptr, this, nullptr);
+        disconnect(ui->pass, nullptr, this, nullptr);
+    }
+    if (manager) {
+        manager->disconnect(this);
+        delete manager;
+    }
 }
 
 void UpdateDialog::checkUpdate(QString type) {
@@ -36,6 +46,9 @@ void UpdateDialog::checkUpdate(QString type) {
         deleteLater();
         return;
     }
+    // Made only to ask: the network's set-up costs the start time and memory.
+    manager = new QNetworkAccessManager(this);
+    manager->setProxy(QNetworkProxy::NoProxy);
     connect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -49,7 +62,8 @@ void UpdateDialog::checkUpdate(QString type) {
 }
 
 void UpdateDialog::giveUp() {
-    disconnect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
+    if (manager)
+        disconnect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::dofinished);
     deleteLater();
 }
 
@@ -77,6 +91,7 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
 }
 
 void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion) {
+    buildForm();
     ui->icon->setPixmap(QIcon(QStringLiteral(":/ui/ui/gre.ico")).pixmap(64, 64));
     // The texts come from the network: the labels show them as plain text only.
     // and cut to a length that keeps the notice within the screen.
@@ -105,7 +120,7 @@ void UpdateDialog::actionNotice() {
 }
 
 void UpdateDialog::actionPass() {
-    // A failed write is not reported: the version is simply offered again next time.
-    UpdateCheck::skipVersion(version);
+    if (!UpdateCheck::skipVersion(version))
+        Database::reportWriteFailure(QStringLiteral("the version to skip, %1").arg(version));
     close();
 }

@@ -33,6 +33,7 @@ public slots:
     void actionPass();
 
 private:
+    void buildForm();
     void giveUp();
     void fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion);
 

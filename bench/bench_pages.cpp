@@ -73,21 +73,21 @@ int main(int argc, char* argv[]) {
     const int slow = std::max(1, std::min(bench.repeats, 3));
     std::printf("measure | median ms | reference median ms | ratio\n");
 
-    auto home_ = [&] { window.setCurrentIndex(Start); };
-    bench.measure("notebook 4000", Start, home_, [&] { openNotebook(window); });
-    bench.measure("practice set-up 2500", Start, home_, [&] { openPracticeSetUp(window); });
+    auto home_ = [&] { window.setCurrentIndex(MainMenu::Start); };
+    bench.measure("notebook 4000", MainMenu::Start, home_, [&] { openNotebook(window); });
+    bench.measure("practice set-up 2500", MainMenu::Start, home_, [&] { openPracticeSetUp(window); });
 
     const int test = firstMockTest();
-    auto toList = [&] { window.setCurrentIndex(MockList); };
+    auto toList = [&] { window.setCurrentIndex(MainMenu::MockList); };
     bench.measure(
-        "mock test start", MockList,
+        "mock test start", MainMenu::MockList,
         [&] {
             toList();
             storeMockNotStarted(test);
         },
         [&] { openMockTest(window, test); });
     bench.measure(
-        "mock test resume", MockList,
+        "mock test resume", MainMenu::MockList,
         [&] {
             toList();
             storeMockInSection(test);
@@ -99,23 +99,23 @@ int main(int argc, char* argv[]) {
     int chosen = 0;
     Bench quizBench{window, bench.blank, slow};
     quizBench.measure(
-        "quiz start 800", PracticeSetUp,
+        "quiz start 800", MainMenu::PracticeSetUp,
         [&] {
-            window.setCurrentIndex(PracticeSetUp);
+            window.setCurrentIndex(MainMenu::PracticeSetUp);
             chosen = chooseQuiz(window, BenchBank::QuizQuestions);
         },
         [&] { startQuiz(window); });
     if (chosen != BenchBank::QuizQuestions)
         std::printf("(the quiz held %d questions)\n", chosen);
     bench.measure(
-        "quiz next 800", Quiz, [] {}, [&] { nextQuestion(window); });
+        "quiz next 800", MainMenu::Quiz, [] {}, [&] { nextQuestion(window); });
 
     QVector<int> ids = finishQuiz(window);
     openReview(window, ids);
     bench.measure(
-        "review return 800", SingleReview,
+        "review return 800", MainMenu::SingleReview,
         [&] {
-            if (window.pageStack()->currentIndex() != SingleReview)
+            if (window.pageStack()->currentIndex() != MainMenu::SingleReview)
                 openReview(window, ids);
         },
         [&] { returnFromReview(window); });

@@ -1,4 +1,4 @@
-// Start-up, peak memory and closing at full data, each in fresh child processes on a
+// MainMenu::Start-up, peak memory and closing at full data, each in fresh child processes on a
 // private data folder, side by side with an empty main window started and closed the
 // same way. Usage: bench_startup [--repeat N]
 #include "AppSetup.h"
@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -54,15 +53,15 @@ private:
 // log and a quiz of 800 questions.
 void openEverything(MainMenu& window) {
     using namespace PageDrive;
-    window.setCurrentIndex(Start);
+    window.setCurrentIndex(MainMenu::Start);
     openNotebook(window);
     FrameTimer::settle();
-    window.setCurrentIndex(Start);
+    window.setCurrentIndex(MainMenu::Start);
     openPracticeSetUp(window);
     FrameTimer::settle();
     chooseQuiz(window, BenchBank::QuizQuestions);
     startQuiz(window);
-    FrameTimer::settle(200);
+    FrameTimer::settle(1000);
 }
 
 void closeNow(QMainWindow& window) {
@@ -72,32 +71,37 @@ void closeNow(QMainWindow& window) {
 }
 
 int child(int argc, char* argv[]) {
+    AppSetup::setDisplayAttributes();
     QApplication app(argc, argv);
     AppSetup::setApplicationNames();
-    const bool program = qstrcmp(argv[2], "program") == 0;
     const bool closing = argc > 3 && qstrcmp(argv[3], "close") == 0;
-    std::unique_ptr<QMainWindow> window;
-    std::function<void()> then = [] { QCoreApplication::exit(0); };
-    if (program) {
+    if (qstrcmp(argv[2], "program") == 0) {
+        // As main() runs the program.
         AppSetup::registerDriver();
         AppSetup::installFonts();
-        window = std::make_unique<MainMenu>();
-        if (closing)
-            then = [&window] {
-                openEverything(static_cast<MainMenu&>(*window));
-                closeNow(*window);
-            };
-    } else {
-        window = std::make_unique<QMainWindow>();
-        if (closing)
-            then = [&window] { closeNow(*window); };
+        auto* window = new MainMenu;
+        FirstFrame watch([window, closing] {
+            if (!closing) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            openEverything(*window);
+            closeNow(*window);
+        });
+        window->installEventFilter(&watch);
+        window->showMaximized();
+        AppSetup::runUntilClosed(*window);
     }
-    FirstFrame watch(then);
-    window->installEventFilter(&watch);
-    window->showMaximized();
-    const int code = app.exec();
-    window.reset();
-    return code;
+    QMainWindow window;
+    FirstFrame watch([&window, closing] {
+        if (closing)
+            closeNow(window);
+        else
+            QCoreApplication::exit(0);
+    });
+    window.installEventFilter(&watch);
+    window.showMaximized();
+    return app.exec();
 }
 
 struct Run {

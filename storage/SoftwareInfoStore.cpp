@@ -1,15 +1,25 @@
 #include "SoftwareInfoStore.h"
 
+#include "BoundQuery.h"
+
 #include <QSqlQuery>
 #include <QVariant>
+#include <QtDebug>
 
 namespace SoftwareInfoStore {
 
 Versions versions() {
-    QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
+    QSqlQuery query;
+    QString error;
+    if (!execBound(query, QStringLiteral("SELECT currentVersion, passVersion FROM SoftwareInfo"), {},
+                   &error)) {
+        qWarning() << "bank: the stored versions could not be read:" << error;
+        return {};
+    }
     if (!query.next())
         return {};
-    return {query.value(0).toString(), query.value(1).toString()};
+    return {query.value(QStringLiteral("currentVersion")).toString(),
+            query.value(QStringLiteral("passVersion")).toString()};
 }
 
 bool skip(const QString& version) {

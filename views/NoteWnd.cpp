@@ -1,11 +1,10 @@
 #include "NoteWnd.h"
 
+#include "Database.h"
 #include "MessageBox.h"
-#include "QuestionStore.h"
+#include "NoteStore.h"
+#include "WidgetCommon.h"
 #include "ui_NoteWnd.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 NoteWnd::NoteWnd(QWidget* parent) : QWidget(parent), ui(new Ui::NoteWnd) {
     ui->setupUi(this);
@@ -18,24 +17,31 @@ NoteWnd::~NoteWnd() = default;
 void NoteWnd::setQuestion(Question q, QAbstractButton* button) {
     question = q;
     noteButton = button;
-    const QString note = QuestionStore::loadById(question.q_id).q_note;
+    const NoteStore::Read read = NoteStore::load(question.q_id);
+    // A note that could not be read is not overwritten by an empty one.
+    ui->NoteSaveBtn->setEnabled(read.ok);
+    if (!read.ok)
+        MessageBox::information(this, tr("提醒"),
+                                tr("The note could not be read from the question bank: %1").arg(read.error));
     // Notes are stored as plain text; reading them back as plain text keeps markup the
     // student typed as it was typed.
-    ui->NoteTextBrowser->setPlainText(note);
-    setToggle(note);
+    ui->NoteTextBrowser->setPlainText(read.note);
+    if (read.ok)
+        setToggle(read.note);
     ui->NoteTextBrowser->setFocus();
+}
+
+void NoteWnd::showEvent(QShowEvent* event) {
+    centreOverMainWindow(this);
+    QWidget::showEvent(event);
 }
 
 void NoteWnd::on_NoteSaveBtn_clicked() {
     const QString note = ui->NoteTextBrowser->toPlainText();
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = ? WHERE q_id = ?"));
-    query.addBindValue(note);
-    query.addBindValue(question.q_id);
-    if (!query.exec() || query.numRowsAffected() != 1) {
+    const QString error = NoteStore::save(question.q_id, note);
+    if (!error.isEmpty()) {
         // The window stays open so the text is not lost.
-        MessageBox::information(this, tr("提醒"),
-                                tr("笔记保存失败！") + QLatin1Char('\n') + query.lastError().text());
+        Database::reportWriteFailure(error);
         return;
     }
     setToggle(note);

@@ -21,6 +21,9 @@ public:
 
     void setQuestion(Question question, QAbstractButton* noteButton);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void on_NoteSaveBtn_clicked();
 

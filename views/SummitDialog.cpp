@@ -2,9 +2,9 @@
 
 #include "AppConfig.h"
 #include "Smtp.h"
+#include "SoftwareInfoStore.h"
+#include "WidgetCommon.h"
 #include "ui_SummitDialog.h"
-
-#include <QSqlQuery>
 
 SummitDialog::SummitDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::SummitDialog), examType(QStringLiteral(SOFTWARE_TYPE)) {
@@ -35,10 +35,7 @@ QString SummitDialog::reportBody(const QString& examType, const QString& version
 
 void SummitDialog::actionSummit() {
     setCursor(Qt::WaitCursor);
-    QString version;
-    QSqlQuery query(QStringLiteral("SELECT * FROM SoftwareInfo"));
-    if (query.next())
-        version = query.value(0).toString();
+    const QString version = SoftwareInfoStore::versions().current;
     const QString body = reportBody(examType, version, ui->selComb->currentText(), question.q_id,
                                     ui->emailTxt->text(), ui->descriptionTxt->toPlainText());
 
@@ -58,6 +55,11 @@ void SummitDialog::actionSummit() {
         smtp->deleteLater();
     });
     smtp->sendAsync(AppConfig::value(QStringLiteral("reportRecipient")), QStringLiteral("GRE 纠错"), body);
+}
+
+void SummitDialog::showEvent(QShowEvent* event) {
+    centreOverMainWindow(this);
+    QDialog::showEvent(event);
 }
 
 void SummitDialog::actionExit() {

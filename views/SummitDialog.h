@@ -26,6 +26,9 @@ public slots:
     void actionSummit();
     void actionExit();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::SummitDialog> ui;
     Question question;

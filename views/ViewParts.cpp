@@ -2,6 +2,7 @@
 
 #include "AnswerView.h"
 #include "BaseView.h"
+#include "PassageStore.h"
 #include "PictureFit.h"
 #include "WidgetCommon.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -33,16 +33,12 @@ QFont questionFont() {
 } // namespace
 
 PassageRow fetchPassage(int passageId) {
-    PassageRow row;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_PASSAGE_INFO WHERE p_id = ?"));
-    query.addBindValue(passageId);
-    if (query.exec() && query.next()) {
-        row.text = query.value(1).toString();
-        row.heading = query.value(2).toString();
-    }
-    query.finish();
-    return row;
+    const PassageStore::Passage passage = PassageStore::load(passageId);
+    // A passage that cannot be read says so where the student looks for it.
+    if (!passage.ok)
+        return {QStringLiteral("The passage could not be read from the question bank: %1").arg(passage.error),
+                QString()};
+    return {passage.text, passage.heading};
 }
 
 QString bannerText(const Question& question, const QString& passageHeading) {

@@ -24,16 +24,19 @@ namespace {
 }
 
 QComboBox* combo(MainMenu& window, const char* name) {
-    auto* box = page(window, PracticeSetUp)->findChild<QComboBox*>(QLatin1String(name));
+    auto* box = page(window, MainMenu::PracticeSetUp)->findChild<QComboBox*>(QLatin1String(name));
     if (!box)
-        missing(name, PracticeSetUp);
+        missing(name, MainMenu::PracticeSetUp);
     return box;
 }
 
 } // namespace
 
 QWidget* page(MainMenu& window, int index) {
-    return window.pageStack()->widget(index);
+    QWidget* shown = window.page(index);
+    if (!shown)
+        missing("page", index);
+    return shown;
 }
 
 void click(MainMenu& window, int index, const char* name) {
@@ -51,11 +54,11 @@ int addBlankPage(MainMenu& window) {
 }
 
 void openNotebook(MainMenu& window) {
-    click(window, Start, "button_review_questions");
+    click(window, MainMenu::Start, "button_review_questions");
 }
 
 void openPracticeSetUp(MainMenu& window) {
-    click(window, Start, "button_question_type");
+    click(window, MainMenu::Start, "button_question_type");
 }
 
 int firstMockTest() {
@@ -80,8 +83,8 @@ void storeMockInSection(int testId) {
 }
 
 void openMockTest(MainMenu& window, int testId) {
-    if (!QMetaObject::invokeMethod(page(window, MockList), "goToTestById", Q_ARG(int, testId)))
-        missing("goToTestById", MockList);
+    if (!QMetaObject::invokeMethod(page(window, MainMenu::MockList), "goToTestById", Q_ARG(int, testId)))
+        missing("goToTestById", MainMenu::MockList);
 }
 
 int chooseQuiz(MainMenu& window, int total) {
@@ -97,18 +100,18 @@ int chooseQuiz(MainMenu& window, int total) {
 }
 
 void startQuiz(MainMenu& window) {
-    click(window, PracticeSetUp, "button_start");
+    click(window, MainMenu::PracticeSetUp, "button_start");
 }
 
 void nextQuestion(MainMenu& window) {
-    click(window, Quiz, "button_next");
+    click(window, MainMenu::Quiz, "button_next");
 }
 
 QVector<int> finishQuiz(MainMenu& window) {
     QVector<int> ids;
-    auto* quiz = qobject_cast<QuestionTypeMainView*>(page(window, Quiz));
+    auto* quiz = qobject_cast<QuestionTypeMainView*>(page(window, MainMenu::Quiz));
     if (!quiz)
-        missing("quiz frame", Quiz);
+        missing("quiz frame", MainMenu::Quiz);
     // The report's rows come with the signal.
     const QMetaObject::Connection rows =
         QObject::connect(quiz, &QuestionTypeMainView::setResultSet, [&ids](int total, Question* q) {
@@ -116,7 +119,7 @@ QVector<int> finishQuiz(MainMenu& window) {
             for (int i = 0; i < total; ++i)
                 ids << q[i].q_id;
         });
-    for (int guard = 0; guard < 5000 && window.pageStack()->currentIndex() == Quiz; ++guard) {
+    for (int guard = 0; guard < 5000 && window.pageStack()->currentIndex() == MainMenu::Quiz; ++guard) {
         nextQuestion(window);
         FrameTimer::settle(0);
     }
@@ -125,15 +128,15 @@ QVector<int> finishQuiz(MainMenu& window) {
 }
 
 void openReview(MainMenu& window, QVector<int>& ids) {
-    QObject* report = page(window, QuizReport);
+    QObject* report = page(window, MainMenu::QuizReport);
     if (!QMetaObject::invokeMethod(report, "reviewBySetAndIndex", Q_ARG(int*, ids.data()), Q_ARG(int, 0),
-                                   Q_ARG(int, ids.size()), Q_ARG(int, QuizReport)) ||
-        !QMetaObject::invokeMethod(report, "changeIndex", Q_ARG(int, SingleReview)))
-        missing("reviewBySetAndIndex / changeIndex signals", QuizReport);
+                                   Q_ARG(int, ids.size()), Q_ARG(int, MainMenu::QuizReport)) ||
+        !QMetaObject::invokeMethod(report, "changeIndex", Q_ARG(int, MainMenu::SingleReview)))
+        missing("reviewBySetAndIndex / changeIndex signals", MainMenu::QuizReport);
 }
 
 void returnFromReview(MainMenu& window) {
-    click(window, SingleReview, "button_home");
+    click(window, MainMenu::SingleReview, "button_home");
 }
 
 } // namespace PageDrive

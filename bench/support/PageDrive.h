@@ -7,19 +7,8 @@ class QWidget;
 
 // How the benchmarks work the program as a student does. Everything that knows about
 // the pages is in this file: the page indices of the main window, the pages' signals
-// and slots, and the object names of the forms' controls.
+// and slots, and the object names of the forms' controls. Pages are MainMenu::Page.
 namespace PageDrive {
-
-enum Page {
-    Start = 0,
-    MockList = 1,
-    PracticeSetUp = 2,
-    Notebook = 3,
-    MockRunner = 4,
-    Quiz = 7,
-    QuizReport = 8,
-    SingleReview = 6
-};
 
 QWidget* page(MainMenu& window, int index);
 // Clicks the visible button of that object name on the page; exits when there is none.

@@ -1,18 +1,61 @@
+#include "AppSetup.h"
+#include "Database.h"
 #include "GreTest.h"
 #include "MainMenu.h"
+#include "MainMenuView.h"
+#include "MockTestMainView.h"
+#include "MockTestView.h"
+#include "QuestionTypeView.h"
+#include "ResultView.h"
+#include "ReviewQuestionView.h"
 
+#include <QComboBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
+#include <cstdio>
 
-class TestMainWindow : public QObject
-{
+namespace {
+// A child run of this test: the window with a quiz on screen is closed and the process
+// ends as the program's does.
+const char* const CloseWithQuiz = "--close-with-quiz";
+
+int closeWithQuiz(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    GreTest::initApp();
+    auto* window = new MainMenu;
+    window->show();
+    window->setCurrentIndex(2);
+    QWidget* setup = window->page(2);
+    setup->findChild<QComboBox*>(QStringLiteral("v_MC"))->setCurrentIndex(1);
+    setup->findChild<QPushButton*>(QStringLiteral("button_start"))->click();
+    QTimer::singleShot(0, window, &QWidget::close);
+    AppSetup::runUntilClosed(*window);
+}
+// A child run: the window's minimum in the screen's pixels, as "<width>x<height>".
+const char* const MinimumInPixels = "--minimum-in-pixels";
+
+int minimumInPixels(int argc, char* argv[]) {
+    AppSetup::setDisplayAttributes();
+    QApplication app(argc, argv);
+    GreTest::initApp();
+    MainMenu window;
+    window.show();
+    const double ratio = window.devicePixelRatioF();
+    std::printf("%dx%d\n", qRound(window.minimumWidth() * ratio), qRound(window.minimumHeight() * ratio));
+    return 0;
+}
+} // namespace
+
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { GreTest::initApp(); }
 
-    void startsOnThePageStack()
-    {
+    void startsOnThePageStack() {
         FixtureBank bank;
         bank.close();
         MainMenu window;
@@ -23,8 +66,74 @@ private slots:
         QCOMPARE(window.pageStack()->currentIndex(), 0);
     }
 
-    void refusesToStartWithoutDisplay()
-    {
+    void buildsEachPageWhenFirstShown() {
+        FixtureBank bank;
+        bank.close();
+        MainMenu window;
+        QVERIFY(window.findChild<MainMenuView*>());
+        QVERIFY(!window.findChild<MockTestView*>());
+        QVERIFY(!window.findChild<ReviewQuestionView*>());
+
+        window.setCurrentIndex(1);
+        auto* list = window.findChild<MockTestView*>();
+        QVERIFY(list);
+        QCOMPARE(window.pageStack()->currentWidget(), list);
+        QCOMPARE(window.page(1), list);
+        // The pages the list hands a test or a report to are there to receive them.
+        QVERIFY(window.findChild<MockTestMainView*>());
+        QVERIFY(window.findChild<ResultView*>());
+        QVERIFY(!window.findChild<QuestionTypeView*>());
+        QCOMPARE(window.pageStack()->count(), 10);
+        QCOMPARE(window.page(10), nullptr);
+    }
+
+    // Closing ends the process without taking the pages apart, after the quiz on screen
+    // has logged its shown answer as a confirmed exit does.
+    void closingStoresTheQuizAndEnds() {
+        {
+            FixtureBank bank;
+            bank.addQuestion(1200, 1, QStringLiteral("M2"), QStringLiteral("Which?"),
+                             {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("A"));
+            bank.close();
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(CloseWithQuiz)});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        Database::instance();
+        QCOMPARE(GreTest::bankValue(QStringLiteral("SELECT COUNT(*) FROM TQB_RECORD_INFO")).toInt(), 1);
+        Database::release();
+    }
+
+    // Xvfb's screens have 100 dpi, as many laptops do: the window's 1000 x 600 minimum
+    // still fits a 1024 x 768 screen.
+    void minimumFitsASmallLaptopScreen() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("needs Xvfb");
+        FixtureBank bank;
+        bank.close();
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+        QVERIFY(server.waitForReadyRead(20000));
+        const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(MinimumInPixels)});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray size = child.readAllStandardOutput().trimmed();
+        server.terminate();
+        server.waitForFinished(10000);
+        QCOMPARE(size, QByteArray("1000x600"));
+    }
+
+    void refusesToStartWithoutDisplay() {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -38,8 +147,7 @@ private slots:
         QVERIFY(program.readAllStandardError().contains("no display"));
     }
 
-    void switchesOnlyToExistingPages_data()
-    {
+    void switchesOnlyToExistingPages_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("expected");
         QTest::newRow("advert") << 9 << 9;
@@ -47,8 +155,7 @@ private slots:
         QTest::newRow("negative") << -1 << 0;
         QTest::newRow("past the end") << 10 << 0;
     }
-    void switchesOnlyToExistingPages()
-    {
+    void switchesOnlyToExistingPages() {
         QFETCH(int, index);
         QFETCH(int, expected);
         FixtureBank bank;
@@ -59,5 +166,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+int main(int argc, char* argv[]) {
+    if (argc > 1 && qstrcmp(argv[1], CloseWithQuiz) == 0)
+        return closeWithQuiz(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], MinimumInPixels) == 0)
+        return minimumInPixels(argc, argv);
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow.moc"

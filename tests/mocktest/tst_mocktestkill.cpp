@@ -1,3 +1,4 @@
+#include "AppSetup.h"
 #include "BaseView.h"
 #include "Database.h"
 #include "GreTest.h"
@@ -316,9 +317,8 @@ int main(int argc, char* argv[]) {
         qputenv("DISPLAY", xserver.display);
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Scaled as the program is, so both windows place their controls alike.
+    AppSetup::setDisplayAttributes();
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -66,8 +66,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStackedWidget* stack = window.pageStack();
-        QWidget* report = stack->widget(5);
-        auto* list = qobject_cast<MockTestView*>(stack->widget(1));
+        QWidget* report = window.page(5);
+        auto* list = qobject_cast<MockTestView*>(window.page(1));
         QVERIFY(QMetaObject::invokeMethod(list, "goToResultById", Q_ARG(int, 1)));
         QCOMPARE(stack->currentIndex(), 5);
         auto* verbal = report->findChild<QLabel*>(QStringLiteral("verbal"));
@@ -88,7 +88,7 @@ private slots:
         QApplication::processEvents();
         TableProbe::click(*table, 3, 6);
         QCOMPARE(stack->currentIndex(), 6);
-        auto* review = qobject_cast<SingleSessonView*>(stack->widget(6));
+        auto* review = qobject_cast<SingleSessonView*>(window.page(6));
         QVERIFY(review->shownView());
         QVERIFY(button(review, "back")->isEnabled());
         button(review, "button_collect")->click();
@@ -102,7 +102,7 @@ private slots:
 
         // The notebook lists it; taken out during a review from there, it is gone on return.
         window.setCurrentIndex(3);
-        auto* notebook = stack->widget(3)->findChild<ReviewQuestionInfo*>();
+        auto* notebook = window.page(3)->findChild<ReviewQuestionInfo*>();
         QCOMPARE(notebook->rowsLoaded(), 1);
         QCOMPARE(cellText(notebook, 0, 0), QStringLiteral("29"));
         QApplication::processEvents();

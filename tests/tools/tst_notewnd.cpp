@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "NoteWnd.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -181,13 +182,49 @@ private slots:
         wnd->show();
         editor(wnd)->setPlainText(QStringLiteral("nowhere to go"));
         QTest::mouseClick(wnd->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn")), Qt::LeftButton);
+        // The bank's one report of a failed save, naming the bank's folder.
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().startsWith(QStringLiteral("笔记保存失败！")));
+        QVERIFY(shown.first().startsWith(QStringLiteral("A change could not be saved to the question bank")));
+        QVERIFY(shown.first().contains(QStringLiteral("999")));
         QVERIFY(!toggle->isChecked());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!wnd.isNull());
         QVERIFY(wnd->isVisible());
         QCOMPARE(editor(wnd)->toPlainText(), QStringLiteral("nowhere to go"));
+        delete wnd;
+    }
+
+    // A note that could not be read says so and cannot be overwritten by the empty editor.
+    void unreadNoteIsNotOverwritten() {
+        QStringList shown;
+        MessageBox::setHandler([&](QMessageBox::Icon, const QString&, const QString& text) {
+            shown << text;
+            return QMessageBox::Ok;
+        });
+        Database::release();
+        auto* wnd = new NoteWnd;
+        wnd->setQuestion(withId(withNote), toggle.get());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().startsWith(QStringLiteral("The note could not be read")));
+        QVERIFY(!wnd->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn"))->isEnabled());
+        delete wnd;
+        Database::instance();
+        QCOMPARE(storedNote(withNote), QStringLiteral("remember the trap"));
+    }
+
+    // The editor opens centred over the main window, wherever that stands.
+    void opensCentredOverTheMainWindow() {
+        QMainWindow main;
+        main.setGeometry(120, 80, 1000, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QPointer<NoteWnd> wnd = new NoteWnd;
+        wnd->setQuestion(withId(plain), toggle.get());
+        wnd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        const QPoint offset = wnd->frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         delete wnd;
     }
 

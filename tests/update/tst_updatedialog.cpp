@@ -55,8 +55,9 @@ private:
         AppConfig::setValue(QStringLiteral("updateServiceUrl"), m_server->baseUrl());
         m_parent.reset(new QWidget);
         auto* dialog = new UpdateDialog(m_parent.get());
-        QSignalSpy replies(dialog->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
         dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
+        // The network is set up when the question is asked; its answer comes later.
+        QSignalSpy replies(dialog->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
         QPointer<UpdateDialog> guard(dialog);
         if (!QTest::qWaitFor([&] { return replies.count() == 1; }, 10000))
             qFatal("no reply from the local server");
