@@ -1,4 +1,5 @@
 #include "IntroView.h"
+#include "ViewParts.h"
 
 #include "AppConfig.h"
 #include "MessageBox.h"
@@ -20,6 +21,7 @@ bool isAdvert(int index) {
 
 IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView) {
     ui->setupUi(this);
+    ViewParts::showScrollBarsPlainly(this);
     ui->label->setText(AppConfig::value(QStringLiteral("advertHeading")));
     connect(ui->button_link, &QPushButton::clicked, this, &IntroView::goToLink);
     connect(ui->button_help, &QPushButton::clicked, this, &IntroView::actionHelp);

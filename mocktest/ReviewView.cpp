@@ -1,4 +1,5 @@
 #include "ReviewView.h"
+#include "ViewParts.h"
 
 #include "ReviewGrid.h"
 #include "ui_ReviewView.h"
@@ -9,6 +10,7 @@
 
 ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView) {
     ui->setupUi(this);
+    ViewParts::showScrollBarsPlainly(this);
     selectRow = -1;
     for (QTableWidget* table : {ui->table_left, ui->table_right}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);

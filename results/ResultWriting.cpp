@@ -1,4 +1,5 @@
 #include "ResultWriting.h"
+#include "ViewParts.h"
 #include "ui_ResultWriting.h"
 
 #include "MessageBox.h"
@@ -14,6 +15,7 @@
 
 ResultWriting::ResultWriting(QWidget* parent) : QWidget(parent), ui(new Ui::ResultWriting) {
     ui->setupUi(this);
+    ViewParts::showScrollBarsPlainly(this);
     connect(ui->answer, &QPushButton::clicked, this, &ResultWriting::switchAnswer);
     connect(ui->sample, &QPushButton::clicked, this, &ResultWriting::switchSample);
     connect(ui->save, &QPushButton::clicked, this, &ResultWriting::exportText);

@@ -1,4 +1,5 @@
 #include "TableModelView.h"
+#include "ViewParts.h"
 
 #include "ResultStore.h"
 #include "StoreFailure.h"
@@ -20,6 +21,7 @@ TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ViewParts::showScrollBarsPlainly(this);
     setWordWrap(true);
     setTextElideMode(Qt::ElideRight);
     horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
@@ -82,7 +84,7 @@ void TableModelView::actionAdd(int row, bool collected) {
 void TableModelView::resizeEvent(QResizeEvent* event) {
     // A vertical scroll bar takes its width from the columns, so every column stays in view.
     const int bar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
-    const int w = geometry().width() - bar;
+    const int w = width() - 2 * frameWidth() - bar;
     for (int c = 0; c < fractions.size(); ++c)
         setColumnWidth(c, w * fractions[c].first / fractions[c].second);
     QTableView::resizeEvent(event);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -102,6 +103,9 @@ void showScrollBarsPlainly(QWidget* view) {
     if (!sheet.contains(QLatin1Char('{')) && !sheet.trimmed().isEmpty())
         sheet = QStringLiteral("*{%1}").arg(sheet);
     view->setStyleSheet(sheet + bars);
+    // A bar already polished inside a shown, styled page ignores rules from above it.
+    for (QScrollBar* bar : view->findChildren<QScrollBar*>())
+        bar->setStyleSheet(bars);
 }
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) {

@@ -190,7 +190,8 @@ private slots:
         button(page, "button_home")->click();
         QCOMPARE(pages.takeLast().at(0).toInt(), 0);
 
-        table->resize(800, 400);
+        // The columns share the 800 pixels inside the frame.
+        table->resize(800 + 2 * table->frameWidth(), 400);
         const QList<int> widths{40, 160, 100, 80, 80, 80, 60, 80, 40};
         for (int c = 0; c < widths.size(); ++c)
             QCOMPARE(table->columnWidth(c), widths[c]);

@@ -92,7 +92,8 @@ private slots:
         bank->exec(QStringLiteral(
             "UPDATE TQB_QUESTION_INFO SET q_note = 'mind the scope' WHERE q_from = 1 AND q_no = 6"));
         ResultInfo table;
-        table.resize(800, 600);
+        // The columns share the 800 pixels inside the frame.
+        table.resize(800 + 2 * table.frameWidth(), 600);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         table.initData(1, 2, 12);

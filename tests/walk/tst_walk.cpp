@@ -88,34 +88,6 @@ QString textCut(const QWidget* w) {
     return QString();
 }
 
-// Pages another developer is reworking, with what fails on them today. Problems inside
-// them are expected failures until the lead merges their owners' fixes and removes the row.
-const QList<QPair<const char*, const char*>> knownFaults = {
-    {"QuestionTypeView", "practice set-up and its answer log (QuestionTypeView, practice): too tall for 600, "
-                         "its labels squeezed and combo texts cut"},
-    {"ResultView", "score report (ResultView, reports): labels cut, tables wider than the page"},
-    {"Result2View", "practice report (Result2View, reports): labels cut, tables wider than the page"},
-    {"ReviewQuestionView",
-     "error notebook (ReviewQuestionView, reports): rows screens tall, wider than the page"},
-    {"SingleSessonView", "single-question review (SingleSessonView, reports)"},
-    {"ReviewView", "review grid (ReviewView, mock): its instructions scroll with a bar that barely shows "
-                   "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
-    {"IntroView", "advert page (IntroView, app): its text scrolls with a bar that barely shows "
-                  "(ViewParts::showScrollBarsPlainly gives it the question views' bars)"},
-};
-
-const char* knownFault(const QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        // A question view and its answer panel are this test's owner's, wherever they are shown.
-        if (w->inherits("BaseView"))
-            return nullptr;
-        for (const auto& fault : knownFaults)
-            if (w->inherits(fault.first))
-                return fault.second;
-    }
-    return nullptr;
-}
-
 // A handle a student sees and can grab: at least 8 px across, plainly darker or lighter
 // than the groove beside it.
 bool standsOut(QScrollBar* bar) {
@@ -152,11 +124,6 @@ bool standsOut(QScrollBar* bar) {
     return across >= 8;
 }
 
-struct Problem {
-    const char* knownFault; // null for a fault of a page this test's owner keeps
-    QString text;
-};
-
 // The deepest widget under `w` that asks for more than `limit`.
 const QWidget* deepestAsking(const QWidget* w, QSize limit) {
     for (const QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -167,10 +134,10 @@ const QWidget* deepestAsking(const QWidget* w, QSize limit) {
     return w;
 }
 
-QList<Problem> problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
-    QList<Problem> found;
+QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
+    QStringList found;
     const auto add = [&found, shown](const QWidget* w, const QString& text) {
-        found << Problem{knownFault(w), describe(w, shown) + QLatin1Char(' ') + text};
+        found << describe(w, shown) + QLatin1Char(' ') + text;
     };
     // The stack asks for what its neediest page asks for, whichever page is shown.
     QStackedWidget* stack = mainWindow->pageStack();
@@ -286,7 +253,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         }
         GreTest::Boxes boxes(QMessageBox::No);
-        QList<Problem> problems;
+        QStringList problems;
         const QString folder = shots + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
         if (page == WalkDriver::pages().first())
             QDir(folder).removeRecursively();
@@ -307,20 +274,7 @@ private slots:
             },
             &why);
         QVERIFY2(reached, qPrintable(why));
-        QStringList mine, known;
-        const char* expected = nullptr;
-        for (const Problem& problem : problems) {
-            if (problem.knownFault) {
-                expected = problem.knownFault;
-                known << problem.text;
-            } else {
-                mine << problem.text;
-            }
-        }
-        QVERIFY2(mine.isEmpty(), qPrintable(mine.join(QLatin1Char('\n'))));
-        if (expected)
-            QEXPECT_FAIL("", expected, Abort);
-        QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 
