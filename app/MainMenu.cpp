@@ -61,8 +61,9 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu) 
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
 
-    // Page constructors already read the bank.
-    Database::instance();
+    // The start page reads nothing from the bank: the key's derivation waits until the
+    // window is up; any page that reads the bank earlier opens it itself.
+    QMetaObject::invokeMethod(this, [] { Database::instance(); }, Qt::QueuedConnection);
 
     // The stack sits in the window before any page is built into it; the pages not yet
     // built hold empty places.
@@ -122,6 +123,9 @@ QWidget* MainMenu::page(int index) {
     if (pages[index])
         return pages[index];
     BusyCursor busy;
+    // Every page but the start page reads the bank as it is built.
+    if (index != Start)
+        Database::instance();
     QWidget* built = createPage(index);
     QWidget* place = stack->widget(index);
     stack->insertWidget(index, built);

@@ -21,7 +21,7 @@ class MathTypeView : public BaseSesson {
     Q_OBJECT
 public:
     // How long after the last change of an answer it is stored.
-    static constexpr int DraftDelayMs = 1000;
+    static constexpr int DraftDelayMs = 600;
 
     explicit MathTypeView(QWidget* parent = nullptr);
     ~MathTypeView() override;

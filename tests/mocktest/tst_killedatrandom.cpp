@@ -287,7 +287,9 @@ class TestKilledAtRandom : public QObject {
         if (!due)
             return false;
         run.killedAt = now();
-        kill(pid_t(run.process->processId()), SIGKILL);
+        // A child that is gone has no pid: kill(0) would end this test's whole process group.
+        if (const pid_t pid = pid_t(run.process->processId()); pid > 0)
+            kill(pid, SIGKILL);
         run.process->waitForFinished(10000);
         run.out += run.process->readAllStandardOutput();
         return true;

@@ -24,7 +24,7 @@ namespace {
 constexpr int Kills = 40;
 constexpr int AtOnce = 8;
 // Time for the save to reach the disk and for its line to reach this process.
-constexpr int MarginMs = 300;
+constexpr int MarginMs = 400;
 
 void say(const QString& line) {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
