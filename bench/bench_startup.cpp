@@ -29,24 +29,24 @@ double monotonicMs() {
 // Reports the peak memory once the first frame of the window has been drawn.
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(std::function<void()> then) : m_then(std::move(then)) {}
+    explicit FirstFrame(std::function<void()> then) : afterPaint(std::move(then)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
             QTimer::singleShot(0, [this] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("shown %ld\n", usage.ru_maxrss);
                 std::fflush(stdout);
-                m_then();
+                afterPaint();
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_then;
-    bool m_seen = false;
+    std::function<void()> afterPaint;
+    bool seen = false;
 };
 
 // The pages a student at full data has opened before closing: the notebook, the answer

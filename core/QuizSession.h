@@ -24,16 +24,16 @@ public:
     void start(const QVector<Question>& questions, int limitMinutes,
                const QVector<QString>& storedAnswers = {});
 
-    int count() const { return m_questions.size(); }
-    int currentIndex() const { return m_current; }
-    bool isOver() const { return m_over; }
-    bool hasLimit() const { return m_limitMinutes > 0; }
-    int elapsedSeconds() const { return m_elapsed; }
-    void setElapsedSeconds(int seconds) { m_elapsed = seconds; }
+    int count() const { return questionList.size(); }
+    int currentIndex() const { return current; }
+    bool isOver() const { return over; }
+    bool hasLimit() const { return minuteLimit > 0; }
+    int elapsedSeconds() const { return countedSeconds; }
+    void setElapsedSeconds(int seconds) { countedSeconds = seconds; }
     // The records handed to the report: this quiz's last non-empty answers.
-    Question* records() { return m_questions.data(); }
-    const Question& record(int index) const { return m_questions.at(index); }
-    const QVector<Question>& questions() const { return m_questions; }
+    Question* records() { return questionList.data(); }
+    const Question& record(int index) const { return questionList.at(index); }
+    const QVector<Question>& questions() const { return questionList; }
 
     // Stores the shown answer as the shown question's pending attempt, unless it is
     // what was last stored for it. False when the bank refused it.
@@ -61,16 +61,16 @@ public:
 private:
     bool store(const QString& answer, const QDateTime& when, bool complete, bool ending);
 
-    QVector<Question> m_questions;
+    QVector<Question> questionList;
     // Per question: its pending attempt (row 0 when none), the q_y_ans it had before
     // that attempt, and the answer last stored for it.
-    QVector<PracticeLog::Attempt> m_pending;
-    QVector<QString> m_before;
-    QVector<QString> m_lastStored;
+    QVector<PracticeLog::Attempt> pending;
+    QVector<QString> before;
+    QVector<QString> lastStored;
     // q_y_ans of each question as the bank holds it now.
-    QHash<int, QString> m_bankAnswers;
-    int m_current = 0;
-    int m_limitMinutes = 0;
-    int m_elapsed = 0;
-    bool m_over = false;
+    QHash<int, QString> bankAnswers;
+    int current = 0;
+    int minuteLimit = 0;
+    int countedSeconds = 0;
+    bool over = false;
 };

@@ -2,12 +2,12 @@
 
 bool SectionClock::tick(bool counting) {
     if (counting)
-        ++m_second;
+        ++countedSeconds;
     return isUp();
 }
 
 QString SectionClock::remainingText() const {
-    return formatRemaining(m_limit - m_second);
+    return formatRemaining(secondLimit - countedSeconds);
 }
 
 QString SectionClock::formatRemaining(int seconds) {

@@ -6,17 +6,17 @@
 // main window is not minimised; the time is up once they exceed the limit.
 class SectionClock {
 public:
-    explicit SectionClock(int limitSeconds = 0) : m_limit(limitSeconds) {}
+    explicit SectionClock(int limitSeconds = 0) : secondLimit(limitSeconds) {}
 
-    int limit() const { return m_limit; }
-    void setLimit(int seconds) { m_limit = seconds; }
-    int second() const { return m_second; }
+    int limit() const { return secondLimit; }
+    void setLimit(int seconds) { secondLimit = seconds; }
+    int second() const { return countedSeconds; }
     // A stored count that is negative starts from 0.
     void setSecond(int second) {
-        m_second = second < 0 ? 0 : second;
-        m_stored = m_second;
+        countedSeconds = second < 0 ? 0 : second;
+        storedSecond = countedSeconds;
     }
-    bool isUp() const { return m_second > m_limit; }
+    bool isUp() const { return countedSeconds > secondLimit; }
 
     // One tick; returns true when the time is up after it.
     bool tick(bool counting);
@@ -26,11 +26,11 @@ public:
 
     // A kill loses at most this many counted seconds: the page stores the count when due.
     static constexpr int StoreEvery = 5;
-    bool storeDue() const { return m_second >= m_stored + StoreEvery; }
-    void stored() { m_stored = m_second; }
+    bool storeDue() const { return countedSeconds >= storedSecond + StoreEvery; }
+    void stored() { storedSecond = countedSeconds; }
 
 private:
-    int m_limit;
-    int m_second = 0;
-    int m_stored = 0;
+    int secondLimit;
+    int countedSeconds = 0;
+    int storedSecond = 0;
 };

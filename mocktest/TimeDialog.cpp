@@ -12,7 +12,7 @@ TimeDialog::TimeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::TimeDialog
     modeGroup->addButton(ui->noButton, 1);
     modeGroup->setExclusive(true);
     ui->yesButton->setChecked(true);
-    m_chosen = 0;
+    chosen = 0;
     connect(modeGroup, &QButtonGroup::idClicked, this, &TimeDialog::modeSelect);
     connect(ui->Continue, &QPushButton::clicked, this, &TimeDialog::saveMode);
 }
@@ -21,10 +21,10 @@ TimeDialog::~TimeDialog() = default;
 
 void TimeDialog::modeSelect(int mode) {
     if (mode == 0 || mode == 1)
-        m_chosen = mode;
+        chosen = mode;
 }
 
 void TimeDialog::saveMode() {
-    emit m_mode(m_chosen);
+    emit m_mode(chosen);
     close();
 }

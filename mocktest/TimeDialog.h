@@ -15,7 +15,7 @@ public:
     explicit TimeDialog(QWidget* parent = nullptr);
     ~TimeDialog() override;
 
-    int mode() const { return m_chosen; }
+    int mode() const { return chosen; }
 
 signals:
     void m_mode(int mode);
@@ -27,5 +27,5 @@ public slots:
 private:
     std::unique_ptr<Ui::TimeDialog> ui;
     QButtonGroup* modeGroup = nullptr;
-    int m_chosen = 0;
+    int chosen = 0;
 };

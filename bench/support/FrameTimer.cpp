@@ -15,19 +15,19 @@ namespace {
 
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* window) : m_window(window) {}
+    explicit PaintWatch(QWidget* window) : watchedWindow(window) {}
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_window)
+            static_cast<QWidget*>(watched)->window() == watchedWindow)
             painted = true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_window;
+    QWidget* watchedWindow;
 };
 
 } // namespace

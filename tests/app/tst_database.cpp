@@ -19,7 +19,7 @@ class TestDatabase : public QObject
 {
     Q_OBJECT
 private:
-    QStringList m_boxes;
+    QStringList boxes;
     QString bankPath() const { return Database::bankFolder() + QStringLiteral(DATABASE_NAME); }
     static QByteArray shippedBytes()
     {
@@ -42,13 +42,13 @@ private slots:
     {
         GreTest::initApp();
         MessageBox::setHandler([this](QMessageBox::Icon, const QString&, const QString& text) {
-            m_boxes << text;
+            boxes << text;
             return QMessageBox::Ok;
         });
     }
     void init()
     {
-        m_boxes.clear();
+        boxes.clear();
         QDir(Database::bankFolder()).removeRecursively();
     }
     void cleanup()
@@ -76,7 +76,7 @@ private slots:
     {
         QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/" SOFTWARE_VERSION "/")));
         QVERIFY(Database::instance()->isOpen());
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(boxes.isEmpty());
         QFile copy(bankPath());
         QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
         QVERIFY(copy.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(!QFile::exists(bankPath()));
         QVERIFY(Database::instance()->isOpen());
         QVERIFY(QFile::exists(bankPath()));
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(boxes.isEmpty());
     }
 
     void aBankThatCannotOpenShowsOneBox()
@@ -122,7 +122,7 @@ private slots:
         garbage.write(QByteArray(4096, 'g'));
         garbage.close();
         QVERIFY(!Database::instance()->isOpen());
-        QCOMPARE(m_boxes, QStringList{QStringLiteral(DB_OPEN_ERROR)});
+        QCOMPARE(boxes, QStringList{QStringLiteral(DB_OPEN_ERROR)});
         QSqlQuery q;
         QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
     }
@@ -176,7 +176,7 @@ private slots:
             QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QVERIFY(Database::instance()->isOpen());
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(boxes.isEmpty());
         QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
         QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
@@ -203,14 +203,14 @@ private slots:
             QSKIP("this file system cannot make the fixture read-only");
 
         QVERIFY(Database::instance()->isOpen());
-        QCOMPARE(m_boxes, QStringList{QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(dir))});
+        QCOMPARE(boxes, QStringList{QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(dir))});
         QSqlQuery read(QStringLiteral("SELECT mock_test_name FROM TQB_MOCK_TEST_INFO"));
         QVERIFY(read.next());
         QCOMPARE(read.value(0).toString(), QStringLiteral("Kept"));
         QSqlQuery write;
         QVERIFY(!write.exec(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_name = 'x'")));
         Database::reportWriteFailure(write.lastError().text());
-        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(boxes.size(), 1);
     }
 
     void failedSavesAreShownOncePerRun()
@@ -218,13 +218,13 @@ private slots:
         QVERIFY(Database::instance()->isOpen());
         Database::reportWriteFailure(QStringLiteral("disk I/O error"));
         Database::reportWriteFailure(QStringLiteral("database is locked"));
-        QCOMPARE(m_boxes, QStringList{QStringLiteral(DB_WRITE_ERROR).arg(
+        QCOMPARE(boxes, QStringList{QStringLiteral(DB_WRITE_ERROR).arg(
                               QStringLiteral("disk I/O error"), QDir::toNativeSeparators(Database::bankFolder()))});
         Database::release();
-        m_boxes.clear();
+        boxes.clear();
         QVERIFY(Database::instance()->isOpen());
         Database::reportWriteFailure(QStringLiteral("disk I/O error"));
-        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(boxes.size(), 1);
     }
 
     // A file under the bank's name that is not a bank this program can use may be a
@@ -258,7 +258,7 @@ private slots:
         }
         const QByteArray before = hashOf(bankPath());
         QVERIFY(!Database::instance()->isOpen());
-        QCOMPARE(m_boxes, QStringList{box.contains(QLatin1String("%2"))
+        QCOMPARE(boxes, QStringList{box.contains(QLatin1String("%2"))
                                           ? box.arg(QDir::toNativeSeparators(bankPath()))
                                           : box});
         QSqlQuery write;
@@ -267,7 +267,7 @@ private slots:
         Database::release();
         QCOMPARE(hashOf(bankPath()), before);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
-        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(boxes.size(), 1);
     }
 
     void anEmptyFileIsSetAsideAndCopiedAfresh()
@@ -277,11 +277,11 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         QVERIFY(Database::instance()->isOpen());
-        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(boxes.size(), 1);
         const QStringList aside =
             QDir(Database::bankFolder()).entryList({QStringLiteral(DATABASE_NAME ".empty-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QVERIFY(m_boxes.first().endsWith(QDir::toNativeSeparators(Database::bankFolder() + aside.first())));
+        QVERIFY(boxes.first().endsWith(QDir::toNativeSeparators(Database::bankFolder() + aside.first())));
         QCOMPARE(QFileInfo(Database::bankFolder() + aside.first()).size(), 0);
         QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
         QSqlQuery q(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO"));

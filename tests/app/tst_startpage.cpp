@@ -32,12 +32,12 @@ QImage iconImage(QPushButton* button, QIcon::State state) {
 class TestStartPage : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<FixtureBank> m_bank;
-    std::unique_ptr<MainMenu> m_window;
+    std::unique_ptr<FixtureBank> bank;
+    std::unique_ptr<MainMenu> window;
 
-    MainMenuView* startPage() const { return m_window->findChild<MainMenuView*>(); }
-    IntroView* advertPage() const { return m_window->findChild<IntroView*>(); }
-    int current() const { return m_window->pageStack()->currentIndex(); }
+    MainMenuView* startPage() const { return window->findChild<MainMenuView*>(); }
+    IntroView* advertPage() const { return window->findChild<IntroView*>(); }
+    int current() const { return window->pageStack()->currentIndex(); }
     template <typename T = QPushButton> T* child(QWidget* page, const char* name) const {
         T* w = page->findChild<T*>(QLatin1String(name));
         if (!w)
@@ -49,15 +49,15 @@ private slots:
     void initTestCase() { GreTest::initApp(); }
     void init() {
         AppConfig::setValue(QStringLiteral("updateServiceUrl"), QString());
-        m_bank.reset(new FixtureBank);
-        m_bank->close();
-        m_window.reset(new MainMenu);
-        m_window->showMaximized();
+        bank.reset(new FixtureBank);
+        bank->close();
+        window.reset(new MainMenu);
+        window->showMaximized();
     }
     void cleanup() {
         MessageBox::setHandler({});
-        m_window.reset();
-        m_bank.reset();
+        window.reset();
+        bank.reset();
         AppConfig::reset();
     }
 
@@ -70,7 +70,7 @@ private slots:
             int page;
         } modes[] = {{"button_mock_test", 1}, {"button_question_type", 2}, {"button_review_questions", 3}};
         for (const auto& mode : modes) {
-            m_window->setCurrentIndex(0);
+            window->setCurrentIndex(0);
             requests.clear();
             QTest::mouseClick(child(page, mode.button), Qt::LeftButton);
             QCOMPARE(requests.count(), 1);
@@ -78,7 +78,7 @@ private slots:
             QCOMPARE(current(), mode.page);
         }
         requests.clear();
-        m_window->setCurrentIndex(0);
+        window->setCurrentIndex(0);
         QTest::mouseClick(child(page, "logo"), Qt::LeftButton);
         QCOMPARE(requests.count(), 0);
         QCOMPARE(current(), 0);
@@ -93,18 +93,18 @@ private slots:
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(toggle->isChecked());
-        QVERIFY(m_window->windowState() & Qt::WindowFullScreen);
+        QVERIFY(window->windowState() & Qt::WindowFullScreen);
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(!toggle->isChecked());
-        QVERIFY(!(m_window->windowState() & Qt::WindowFullScreen));
-        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+        QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
         QCOMPARE(current(), 0);
     }
 
     void advertPageBeforeAnyAdvert() {
         UrlCatcher catcher;
-        m_window->setCurrentIndex(9);
+        window->setCurrentIndex(9);
         QCOMPARE(current(), 9);
         QCOMPARE(child<QLabel>(advertPage(), "label")->text(),
                  AppConfig::value(QStringLiteral("advertHeading")));
@@ -146,9 +146,9 @@ private slots:
     void unknownAdvertKeepsTheLastOne() {
         QVERIFY(QMetaObject::invokeMethod(startPage(), "goToLink2"));
         const QString heading = child<QLabel>(advertPage(), "label")->text();
-        m_window->setCurrentIndex(0);
+        window->setCurrentIndex(0);
         linkIndex = 5;
-        m_window->setCurrentIndex(9);
+        window->setCurrentIndex(9);
         QCOMPARE(child<QLabel>(advertPage(), "label")->text(), heading);
         QVERIFY(child<QLabel>(advertPage(), "label_2")->text().contains(QLatin1String(":/ui/link.jpg")));
         linkIndex = 0;
@@ -156,7 +156,7 @@ private slots:
 
     void advertPageHelpAndHome() {
         GreTest::Boxes boxes(QMessageBox::Ok);
-        m_window->setCurrentIndex(9);
+        window->setCurrentIndex(9);
         QTest::mouseClick(child(advertPage(), "button_help"), Qt::LeftButton);
         QCOMPARE(boxes.shown, QStringList{QStringLiteral(
                             "Help|Please contact with our customer service if you meet any problem.")});

@@ -18,12 +18,12 @@ class TestSqlCipherDriver : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    int m_serial = 0;
+    QTemporaryDir dir;
+    int serial = 0;
 
     QString makeBank(const QByteArray& key = kKey)
     {
-        const QString path = m_dir.filePath(QStringLiteral("bank%1.db").arg(++m_serial));
+        const QString path = dir.filePath(QStringLiteral("bank%1.db").arg(++serial));
         CipherFile file;
         if (!file.open(path, key, true))
             qFatal("%s", qPrintable(file.lastError()));
@@ -71,9 +71,9 @@ private slots:
             path = makeBank();
             password = QStringLiteral("secret-wrong-password");
         } else if (kind == "missing") {
-            path = m_dir.filePath(QStringLiteral("nothing-here.db"));
+            path = dir.filePath(QStringLiteral("nothing-here.db"));
         } else if (kind == "plain") {
-            path = m_dir.filePath(QStringLiteral("plain%1.db").arg(++m_serial));
+            path = dir.filePath(QStringLiteral("plain%1.db").arg(++serial));
             {
                 // Qt's own SQLite driver in the same process: its library must not clash with ours.
                 QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
@@ -86,7 +86,7 @@ private slots:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("plain"));
         } else {
-            path = m_dir.filePath(QStringLiteral("garbage.db"));
+            path = dir.filePath(QStringLiteral("garbage.db"));
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(8192, 'x'));

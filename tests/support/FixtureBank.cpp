@@ -10,12 +10,12 @@
 #include <QFileInfo>
 
 FixtureBank::FixtureBank(const QString& path)
-    : m_path(path.isEmpty() ? Database::bankFolder() + QStringLiteral(DATABASE_NAME) : path),
-      m_file(new CipherFile) {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile::remove(m_path);
-    if (!m_file->open(m_path, AppConfig::value(QStringLiteral("questionBankPassword")).toUtf8(), true))
-        qFatal("fixture bank: %s", qPrintable(m_file->lastError()));
+    : bankPath(path.isEmpty() ? Database::bankFolder() + QStringLiteral(DATABASE_NAME) : path),
+      file(new CipherFile) {
+    QDir().mkpath(QFileInfo(bankPath).absolutePath());
+    QFile::remove(bankPath);
+    if (!file->open(bankPath, AppConfig::value(QStringLiteral("questionBankPassword")).toUtf8(), true))
+        qFatal("fixture bank: %s", qPrintable(file->lastError()));
     for (const QString& sql : BankSchema::createStatements())
         exec(sql);
     setSoftwareInfo(QStringLiteral(SOFTWARE_VERSION));
@@ -24,15 +24,15 @@ FixtureBank::FixtureBank(const QString& path)
 FixtureBank::~FixtureBank() = default;
 
 bool FixtureBank::exec(const QString& sql, const QVariantList& binds) {
-    const bool ok = m_file->exec(sql, binds);
+    const bool ok = file->exec(sql, binds);
     if (!ok)
-        qWarning("fixture bank: %s: %s", qPrintable(sql), qPrintable(m_file->lastError()));
+        qWarning("fixture bank: %s: %s", qPrintable(sql), qPrintable(file->lastError()));
     return ok;
 }
 
 QVariant FixtureBank::value(const QString& sql, const QVariantList& binds) {
     QList<QVariantList> rows;
-    if (!m_file->exec(sql, binds, &rows) || rows.isEmpty() || rows.first().isEmpty())
+    if (!file->exec(sql, binds, &rows) || rows.isEmpty() || rows.first().isEmpty())
         return QVariant();
     return rows.first().first();
 }
@@ -42,8 +42,8 @@ static QVariant textOrNull(const QString& s) {
 }
 
 int FixtureBank::addQuestion(const Question& q, int collect) {
-    const int id = q.q_id ? q.q_id : m_nextId;
-    m_nextId = qMax(m_nextId, id + 1);
+    const int id = q.q_id ? q.q_id : nextId;
+    nextId = qMax(nextId, id + 1);
     QVariantList binds{id, q.q_no, q.q_from, q.typeCode, q.stem, q.tips, q.passageId};
     for (const QString& option : q.options)
         binds << option;
@@ -110,5 +110,5 @@ void FixtureBank::addFullMockTest(int id, const QString& name) {
 }
 
 void FixtureBank::close() {
-    m_file->close();
+    file->close();
 }

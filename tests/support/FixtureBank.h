@@ -17,7 +17,7 @@ public:
     explicit FixtureBank(const QString& path = QString());
     ~FixtureBank();
 
-    QString path() const { return m_path; }
+    QString path() const { return bankPath; }
     bool exec(const QString& sql, const QVariantList& binds = {});
     // First column of the first row, or an invalid value.
     QVariant value(const QString& sql, const QVariantList& binds = {});
@@ -37,7 +37,7 @@ public:
     void close();
 
 private:
-    QString m_path;
-    std::unique_ptr<CipherFile> m_file;
-    int m_nextId = 1;
+    QString bankPath;
+    std::unique_ptr<CipherFile> file;
+    int nextId = 1;
 };

@@ -6,69 +6,69 @@
 #include <QFile>
 #include <QTest>
 
-HttpServer::HttpServer(const Answer& answer) : m_answer(answer) {}
+HttpServer::HttpServer(const Answer& answer) : fixedAnswer(answer) {}
 
 HttpServer::~HttpServer() {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.closeWriteChannel();
-        m_process.kill();
-        m_process.waitForFinished(5000);
+    if (process.state() != QProcess::NotRunning) {
+        process.closeWriteChannel();
+        process.kill();
+        process.waitForFinished(5000);
     }
 }
 
 bool HttpServer::start() {
-    const QString bodyPath = m_dir.filePath(QStringLiteral("body"));
+    const QString bodyPath = dir.filePath(QStringLiteral("body"));
     QFile body(bodyPath);
-    if (!body.open(QIODevice::WriteOnly) || body.write(m_answer.body) != m_answer.body.size()) {
-        m_error = QStringLiteral("cannot write the answer body");
+    if (!body.open(QIODevice::WriteOnly) || body.write(fixedAnswer.body) != fixedAnswer.body.size()) {
+        errorText = QStringLiteral("cannot write the answer body");
         return false;
     }
     body.close();
     QStringList args{GreTest::sourceDir() + QStringLiteral("/tests/support/http_server.py"),
-                     QStringLiteral("--status"), QString::number(m_answer.status),
+                     QStringLiteral("--status"), QString::number(fixedAnswer.status),
                      QStringLiteral("--body-file"), bodyPath};
-    if (m_answer.hang)
+    if (fixedAnswer.hang)
         args << QStringLiteral("--hang");
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"), args);
-    if (!m_process.waitForStarted(10000)) {
-        m_error = QStringLiteral("python3 did not start: ") + m_process.errorString();
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("/usr/bin/python3"), args);
+    if (!process.waitForStarted(10000)) {
+        errorText = QStringLiteral("python3 did not start: ") + process.errorString();
         return false;
     }
     const QDeadlineTimer deadline(10000);
-    while (!m_port && !deadline.hasExpired()) {
-        if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+    while (!port && !deadline.hasExpired()) {
+        if (!process.waitForReadyRead(int(deadline.remainingTime())))
             break;
         readOutput();
     }
-    if (!m_port)
-        m_error = QStringLiteral("the server did not report its port");
-    return m_port != 0;
+    if (!port)
+        errorText = QStringLiteral("the server did not report its port");
+    return port != 0;
 }
 
 QString HttpServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
 void HttpServer::readOutput() {
-    m_pending += m_process.readAllStandardOutput();
+    pending += process.readAllStandardOutput();
     int end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(end));
-        m_pending.remove(0, end + 1);
+    while ((end = pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(pending.left(end));
+        pending.remove(0, end + 1);
         if (line.startsWith(QLatin1String("PORT ")))
-            m_port = line.mid(5).toInt();
+            port = line.mid(5).toInt();
         else if (line.startsWith(QLatin1String("REQUEST ")))
-            m_path = line.mid(8);
+            path = line.mid(8);
         // The server writes the content type last: the request is complete.
         else if (line.startsWith(QLatin1String("CONTENT-TYPE ")))
-            m_requests.append({m_path, line.mid(13)});
+            requestList.append({path, line.mid(13)});
     }
 }
 
 QList<HttpServer::Request> HttpServer::requests() {
     readOutput();
-    return m_requests;
+    return requestList;
 }
 
 bool HttpServer::waitForRequests(int count, int msecs) {

@@ -25,7 +25,7 @@ public:
 
     // Starts the process and waits until it listens; false with a reason in error().
     bool start();
-    QString error() const { return m_error; }
+    QString error() const { return errorText; }
     QString baseUrl() const;
     // The requests seen so far.
     QList<Request> requests();
@@ -35,12 +35,12 @@ public:
 private:
     void readOutput();
 
-    Answer m_answer;
-    QProcess m_process;
-    QTemporaryDir m_dir;
-    QString m_error;
-    int m_port = 0;
-    QByteArray m_pending;
-    QString m_path;
-    QList<Request> m_requests;
+    Answer fixedAnswer;
+    QProcess process;
+    QTemporaryDir dir;
+    QString errorText;
+    int port = 0;
+    QByteArray pending;
+    QString path;
+    QList<Request> requestList;
 };

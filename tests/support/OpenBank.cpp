@@ -2,7 +2,7 @@
 
 #include "Database.h"
 
-OpenBank::OpenBank() : m_rows(new FixtureBank) {
+OpenBank::OpenBank() : bank(new FixtureBank) {
     Database::instance();
 }
 

@@ -10,8 +10,8 @@ class OpenBank {
 public:
     OpenBank();
     ~OpenBank();
-    FixtureBank& rows() { return *m_rows; }
+    FixtureBank& rows() { return *bank; }
 
 private:
-    std::unique_ptr<FixtureBank> m_rows;
+    std::unique_ptr<FixtureBank> bank;
 };

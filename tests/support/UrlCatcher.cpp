@@ -2,13 +2,13 @@
 
 #include <QDesktopServices>
 
-UrlCatcher::UrlCatcher(const QStringList& schemes) : m_schemes(schemes) {
-    for (const QString& scheme : m_schemes)
+UrlCatcher::UrlCatcher(const QStringList& schemes) : caughtSchemes(schemes) {
+    for (const QString& scheme : caughtSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 
 UrlCatcher::~UrlCatcher() {
-    for (const QString& scheme : m_schemes)
+    for (const QString& scheme : caughtSchemes)
         QDesktopServices::unsetUrlHandler(scheme);
 }
 

@@ -21,5 +21,5 @@ public slots:
     void open(const QUrl& url);
 
 private:
-    QStringList m_schemes;
+    QStringList caughtSchemes;
 };

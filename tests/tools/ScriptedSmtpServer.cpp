@@ -6,7 +6,7 @@
 // Long enough for any client wait of a test; the thread ends when its client does.
 static const int ServerWait = 20000;
 
-ScriptedSmtpServer::ScriptedSmtpServer(QByteArrayList replies) : m_replies(std::move(replies)) {
+ScriptedSmtpServer::ScriptedSmtpServer(QByteArrayList replies) : script(std::move(replies)) {
     start();
 }
 
@@ -15,21 +15,21 @@ ScriptedSmtpServer::~ScriptedSmtpServer() {
 }
 
 quint16 ScriptedSmtpServer::port() {
-    m_listening.acquire();
-    m_listening.release();
-    return m_port;
+    listening.acquire();
+    listening.release();
+    return listenPort;
 }
 
 QByteArray ScriptedSmtpServer::received() const {
-    QMutexLocker lock(&m_mutex);
-    return m_received;
+    QMutexLocker lock(&mutex);
+    return receivedData;
 }
 
 void ScriptedSmtpServer::run() {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
-    m_port = server.serverPort();
-    m_listening.release();
+    listenPort = server.serverPort();
+    listening.release();
     if (!server.waitForNewConnection(ServerWait))
         return;
     QTcpSocket* socket = server.nextPendingConnection();
@@ -60,7 +60,7 @@ void ScriptedSmtpServer::run() {
         }
     };
 
-    answer(m_replies.value(0));
+    answer(script.value(0));
     int next = 1;
     bool inData = false;
     QByteArray buffer;
@@ -69,8 +69,8 @@ void ScriptedSmtpServer::run() {
             break;
         const QByteArray data = socket->readAll();
         {
-            QMutexLocker lock(&m_mutex);
-            m_received += data;
+            QMutexLocker lock(&mutex);
+            receivedData += data;
         }
         buffer += data;
         for (;;) {
@@ -78,7 +78,7 @@ void ScriptedSmtpServer::run() {
             if (end < 0)
                 break;
             buffer.remove(0, end + (inData ? 5 : 2));
-            const QByteArray reply = m_replies.value(next++);
+            const QByteArray reply = script.value(next++);
             inData = reply.startsWith("354");
             answer(reply);
         }

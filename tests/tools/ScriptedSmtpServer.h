@@ -28,9 +28,9 @@ protected:
     void run() override;
 
 private:
-    QByteArrayList m_replies;
-    mutable QMutex m_mutex;
-    QByteArray m_received;
-    QSemaphore m_listening;
-    quint16 m_port = 0;
+    QByteArrayList script;
+    mutable QMutex mutex;
+    QByteArray receivedData;
+    QSemaphore listening;
+    quint16 listenPort = 0;
 };

@@ -15,7 +15,7 @@ static QByteArray readFile(const QString& path) {
 SmtpTestServer::SmtpTestServer(const Options& options) {
     QStringList arguments{GreTest::sourceDir() + QStringLiteral("/tests/tools/smtp_server.py"),
                           QStringLiteral("--out"),
-                          m_dir.path(),
+                          workDir.path(),
                           QStringLiteral("--user"),
                           options.user,
                           QStringLiteral("--password"),
@@ -29,38 +29,38 @@ SmtpTestServer::SmtpTestServer(const Options& options) {
         arguments << QStringLiteral("--reject-rcpt") << options.rejectRecipient;
     if (options.rejectMessage)
         arguments << QStringLiteral("--reject-data");
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!m_process.waitForStarted(10000))
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!process.waitForStarted(10000))
         return;
-    while (m_process.state() == QProcess::Running && !m_process.canReadLine())
-        m_process.waitForReadyRead(10000);
-    const QByteArray line = m_process.readLine().trimmed();
+    while (process.state() == QProcess::Running && !process.canReadLine())
+        process.waitForReadyRead(10000);
+    const QByteArray line = process.readLine().trimmed();
     if (line.startsWith("PORT "))
-        m_port = quint16(line.mid(5).toUInt());
+        listenPort = quint16(line.mid(5).toUInt());
 }
 
 SmtpTestServer::~SmtpTestServer() {
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(10000))
-        m_process.kill();
-    m_process.waitForFinished(10000);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(10000);
 }
 
 QList<QByteArray> SmtpTestServer::messages() const {
     QList<QByteArray> found;
-    for (int i = 1; QFile::exists(m_dir.filePath(QStringLiteral("%1.eml").arg(i))); ++i)
-        found << readFile(m_dir.filePath(QStringLiteral("%1.eml").arg(i)));
+    for (int i = 1; QFile::exists(workDir.filePath(QStringLiteral("%1.eml").arg(i))); ++i)
+        found << readFile(workDir.filePath(QStringLiteral("%1.eml").arg(i)));
     return found;
 }
 
 QJsonObject SmtpTestServer::envelope(int index) const {
-    return QJsonDocument::fromJson(readFile(m_dir.filePath(QStringLiteral("%1.json").arg(index + 1))))
+    return QJsonDocument::fromJson(readFile(workDir.filePath(QStringLiteral("%1.json").arg(index + 1))))
         .object();
 }
 
 QStringList SmtpTestServer::logins() const {
-    return QString::fromUtf8(readFile(m_dir.filePath(QStringLiteral("auth.log"))))
+    return QString::fromUtf8(readFile(workDir.filePath(QStringLiteral("auth.log"))))
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

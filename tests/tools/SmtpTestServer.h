@@ -20,8 +20,8 @@ public:
     explicit SmtpTestServer(const Options& options);
     ~SmtpTestServer();
 
-    bool isRunning() const { return m_port != 0; }
-    quint16 port() const { return m_port; }
+    bool isRunning() const { return listenPort != 0; }
+    quint16 port() const { return listenPort; }
     // The accepted messages so far, as received, and their envelopes.
     QList<QByteArray> messages() const;
     QJsonObject envelope(int index) const;
@@ -33,7 +33,7 @@ public:
     static QString makeCertificate(const QString& dir, const QString& file, const QString& commonName);
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    quint16 m_port = 0;
+    QTemporaryDir workDir;
+    QProcess process;
+    quint16 listenPort = 0;
 };

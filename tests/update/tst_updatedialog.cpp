@@ -37,8 +37,8 @@ Q_DECLARE_METATYPE(Outcome)
 class TestUpdateDialog : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<HttpServer> m_server;
-    std::unique_ptr<QWidget> m_parent;
+    std::unique_ptr<HttpServer> updateServer;
+    std::unique_ptr<QWidget> dialogParent;
 
     // A fresh bank with the given versions, a server with the given answer, and a
     // notice that has asked it once and handled the reply.
@@ -49,12 +49,12 @@ private:
         bank.setSoftwareInfo(current, skipped);
         bank.close();
         Database::instance();
-        m_server.reset(new HttpServer(answer));
-        if (!m_server->start())
-            qFatal("%s", qPrintable(m_server->error()));
-        AppConfig::setValue(QStringLiteral("updateServiceUrl"), m_server->baseUrl());
-        m_parent.reset(new QWidget);
-        auto* dialog = new UpdateDialog(m_parent.get());
+        updateServer.reset(new HttpServer(answer));
+        if (!updateServer->start())
+            qFatal("%s", qPrintable(updateServer->error()));
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), updateServer->baseUrl());
+        dialogParent.reset(new QWidget);
+        auto* dialog = new UpdateDialog(dialogParent.get());
         dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
         // The network is set up when the question is asked; its answer comes later.
         QSignalSpy replies(dialog->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
@@ -76,8 +76,8 @@ private:
 private slots:
     void initTestCase() { GreTest::initApp(); }
     void cleanup() {
-        m_parent.reset();
-        m_server.reset();
+        dialogParent.reset();
+        updateServer.reset();
         Database::release();
         AppConfig::reset();
     }
@@ -151,7 +151,7 @@ private slots:
     void requestsTheProductsInformation() {
         QPointer<UpdateDialog> d =
             check({200, announcement("3.0.4"), false}, QStringLiteral("3.0.3"), QString());
-        const QList<HttpServer::Request> requests = m_server->requests();
+        const QList<HttpServer::Request> requests = updateServer->requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().path, QStringLiteral("/api/getsoftwareinfo.php?GRE"));
         QCOMPARE(requests.first().contentType, QStringLiteral("application/json"));

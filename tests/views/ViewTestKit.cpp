@@ -29,15 +29,15 @@ Question question(const QString& type, const QStringList& options, const QString
     return q;
 }
 
-ShownView::ShownView(const Question& question, QSize size) : m_window(new QWidget) {
-    auto* layout = new QVBoxLayout(m_window.get());
+ShownView::ShownView(const Question& question, QSize size) : hostWindow(new QWidget) {
+    auto* layout = new QVBoxLayout(hostWindow.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = createQuestionView(question.typeCode, m_window.get());
-    m_view->setQuestion(question);
-    layout->addWidget(m_view);
-    m_window->resize(size);
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    questionView = createQuestionView(question.typeCode, hostWindow.get());
+    questionView->setQuestion(question);
+    layout->addWidget(questionView);
+    hostWindow->resize(size);
+    hostWindow->show();
+    if (!QTest::qWaitForWindowExposed(hostWindow.get()))
         qWarning("view window not exposed");
 }
 

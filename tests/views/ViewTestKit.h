@@ -25,12 +25,12 @@ class ShownView {
 public:
     explicit ShownView(const Question& question, QSize size = QSize(1000, 600));
     ~ShownView();
-    BaseView* view() const { return m_view; }
-    QWidget* window() const { return m_window.get(); }
+    BaseView* view() const { return questionView; }
+    QWidget* window() const { return hostWindow.get(); }
 
 private:
-    std::unique_ptr<QWidget> m_window;
-    BaseView* m_view;
+    std::unique_ptr<QWidget> hostWindow;
+    BaseView* questionView;
 };
 
 // Stores the answer as the pages do and reads the record back from the bank.

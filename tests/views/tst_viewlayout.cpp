@@ -209,8 +209,8 @@ class TestViewLayout : public QObject {
 private slots:
     void initTestCase() {
         GreTest::initApp();
-        QVERIFY(m_pictures.isValid());
-        m_chart = drawChart(m_pictures.path());
+        QVERIFY(pictures.isValid());
+        chart = drawChart(pictures.path());
     }
 
     void partsInPlaceAndNothingCut_data() {
@@ -236,7 +236,7 @@ private slots:
             enroll,
             QStringLiteral("<p>The graph shows the number of students enrolled in each of four "
                            "evening courses in 2021 and in 2022.</p><p><img src=\"%1\"/></p>")
-                .arg(m_chart),
+                .arg(chart),
             QStringLiteral("Questions 22 to 24 are based on the following data."));
         const Question q = gallery().at(index);
         const int id = bank.rows().addQuestion(q);
@@ -315,8 +315,8 @@ private:
         }
     }
 
-    QTemporaryDir m_pictures;
-    QString m_chart;
+    QTemporaryDir pictures;
+    QString chart;
 };
 
 QTEST_MAIN(TestViewLayout)
