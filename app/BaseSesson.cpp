@@ -8,7 +8,6 @@ void BaseSesson::load(int, int, int, int, int) {}
 
 void BaseSesson::loadSet(int*, int) {}
 
-int BaseSesson::getCorrectCount()
-{
+int BaseSesson::getCorrectCount() {
     return 0;
 }

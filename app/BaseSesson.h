@@ -4,8 +4,7 @@
 #include <QWidget>
 
 // Base of every page a runner steps through.
-class BaseSesson : public QWidget
-{
+class BaseSesson : public QWidget {
     Q_OBJECT
 public:
     explicit BaseSesson(QWidget* parent = nullptr);

@@ -63,7 +63,8 @@ MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu) 
 
     // The start page reads nothing from the bank: the key's derivation waits until the
     // window is up; any page that reads the bank earlier opens it itself.
-    QMetaObject::invokeMethod(this, [] { Database::instance(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { Database::instance(); }, Qt::QueuedConnection);
 
     // The stack sits in the window before any page is built into it; the pages not yet
     // built hold empty places.

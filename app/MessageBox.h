@@ -6,8 +6,8 @@
 // Every message box of the program goes through here, so tests can answer them.
 namespace MessageBox {
 
-using Handler = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString& title,
-                                                          const QString& text)>;
+using Handler =
+    std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString& title, const QString& text)>;
 
 QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text);
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,

@@ -12,5 +12,5 @@ cmake -S "$ROOT" -B "$BUILD-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX
 cmake --build "$BUILD-clang" --parallel "$(nproc)"
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900
-# The style check only reports for now: the tree is formatted as a whole once, then it fails CI.
-"$ROOT/scripts/check-format.sh" || echo "check-format: the files above differ from .clang-format (not fatal yet)"
+# Every C++ file follows .clang-format (scripts/check-format.sh --fix formats them).
+"$ROOT/scripts/check-format.sh"

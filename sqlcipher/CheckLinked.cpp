@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
-int main()
-{
+int main() {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     const QByteArray version = sqlCipherVersion(db);

@@ -5,22 +5,20 @@
 #include <QFile>
 #include <sqlite3.h>
 
-CipherFile::~CipherFile()
-{
+CipherFile::~CipherFile() {
     close();
 }
 
-bool CipherFile::open(const QString& path, const QByteArray& password, bool create)
-{
+bool CipherFile::open(const QString& path, const QByteArray& password, bool create) {
     close();
     if (!create && !QFile::exists(path)) {
         error = QStringLiteral("no such file: %1").arg(path);
         return false;
     }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK
-        || keySqlCipherDatabase(db, password) != SQLITE_OK
-        || sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK ||
+        keySqlCipherDatabase(db, password) != SQLITE_OK ||
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         close();
         return false;
@@ -28,15 +26,13 @@ bool CipherFile::open(const QString& path, const QByteArray& password, bool crea
     return true;
 }
 
-void CipherFile::close()
-{
+void CipherFile::close() {
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
 }
 
-bool CipherFile::exec(const QString& sql, const QVariantList& binds, QList<QVariantList>* rows)
-{
+bool CipherFile::exec(const QString& sql, const QVariantList& binds, QList<QVariantList>* rows) {
     if (!db) {
         error = QStringLiteral("not open");
         return false;
@@ -65,8 +61,12 @@ bool CipherFile::exec(const QString& sql, const QVariantList& binds, QList<QVari
         QVariantList row;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_NULL: row << QVariant(); break;
-            case SQLITE_INTEGER: row << QVariant(qint64(sqlite3_column_int64(stmt, c))); break;
+            case SQLITE_NULL:
+                row << QVariant();
+                break;
+            case SQLITE_INTEGER:
+                row << QVariant(qint64(sqlite3_column_int64(stmt, c)));
+                break;
             default:
                 row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
                                          sqlite3_column_bytes(stmt, c));

@@ -8,8 +8,7 @@ struct sqlite3;
 
 // Direct access to an encrypted bank file without Qt's SQL layer: used by the bank
 // build tool and by test fixtures to write banks.
-class CipherFile
-{
+class CipherFile {
 public:
     CipherFile() = default;
     ~CipherFile();

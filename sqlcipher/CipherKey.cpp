@@ -2,8 +2,7 @@
 
 #include <sqlite3.h>
 
-int keySqlCipherDatabase(sqlite3* db, const QByteArray& password)
-{
+int keySqlCipherDatabase(sqlite3* db, const QByteArray& password) {
     int rc = sqlite3_key(db, password.constData(), password.size());
     if (rc != SQLITE_OK)
         return rc;
@@ -12,8 +11,7 @@ int keySqlCipherDatabase(sqlite3* db, const QByteArray& password)
     return sqlite3_exec(db, "PRAGMA kdf_iter = 4000;", nullptr, nullptr, nullptr);
 }
 
-QByteArray sqlCipherVersion(sqlite3* db)
-{
+QByteArray sqlCipherVersion(sqlite3* db) {
     QByteArray version;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA cipher_version;", -1, &stmt, nullptr) == SQLITE_OK) {

@@ -15,13 +15,11 @@
 
 SqlCipherDriver::SqlCipherDriver(QObject* parent) : QSqlDriver(parent) {}
 
-SqlCipherDriver::~SqlCipherDriver()
-{
+SqlCipherDriver::~SqlCipherDriver() {
     close();
 }
 
-bool SqlCipherDriver::hasFeature(DriverFeature feature) const
-{
+bool SqlCipherDriver::hasFeature(DriverFeature feature) const {
     switch (feature) {
     case Transactions:
     case QuerySize:
@@ -47,8 +45,7 @@ bool SqlCipherDriver::hasFeature(DriverFeature feature) const
 }
 
 bool SqlCipherDriver::open(const QString& db, const QString&, const QString& password, const QString&, int,
-                           const QString&)
-{
+                           const QString&) {
     if (isOpen())
         close();
     // Never create: a missing bank must not silently become an empty one.
@@ -61,8 +58,8 @@ bool SqlCipherDriver::open(const QString& db, const QString&, const QString& pas
     const int rc =
         sqlite3_open_v2(QFile::encodeName(db).constData(), &sqliteDb, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb, QSqlError::ConnectionError,
-                                        rc));
+        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb,
+                                        QSqlError::ConnectionError, rc));
         sqlite3_close_v2(sqliteDb);
         sqliteDb = nullptr;
         setOpenError(true);
@@ -70,9 +67,11 @@ bool SqlCipherDriver::open(const QString& db, const QString&, const QString& pas
     }
     sqlite3_busy_timeout(sqliteDb, 5000);
     // A wrong key or a file that is no bank shows only at the first read.
-    if (keySqlCipherDatabase(sqliteDb, password.toUtf8()) != SQLITE_OK
-        || sqlite3_exec(sqliteDb, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb, QSqlError::ConnectionError));
+    if (keySqlCipherDatabase(sqliteDb, password.toUtf8()) != SQLITE_OK ||
+        sqlite3_exec(sqliteDb, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+        setLastError(makeSqlCipherError(QStringLiteral("Error opening database"), sqliteDb,
+                                        QSqlError::ConnectionError));
         sqlite3_close_v2(sqliteDb);
         sqliteDb = nullptr;
         setOpenError(true);
@@ -83,8 +82,7 @@ bool SqlCipherDriver::open(const QString& db, const QString&, const QString& pas
     return true;
 }
 
-void SqlCipherDriver::close()
-{
+void SqlCipherDriver::close() {
     for (SqlCipherResult* result : qAsConst(results))
         result->finalize();
     if (sqliteDb)
@@ -96,13 +94,11 @@ void SqlCipherDriver::close()
     }
 }
 
-QSqlResult* SqlCipherDriver::createResult() const
-{
+QSqlResult* SqlCipherDriver::createResult() const {
     return new SqlCipherResult(this);
 }
 
-bool SqlCipherDriver::run(const char* sql, const QString& what, QSqlError::ErrorType type)
-{
+bool SqlCipherDriver::run(const char* sql, const QString& what, QSqlError::ErrorType type) {
     if (!isOpen() || !sqliteDb)
         return false;
     if (sqlite3_exec(sqliteDb, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -112,31 +108,29 @@ bool SqlCipherDriver::run(const char* sql, const QString& what, QSqlError::Error
     return true;
 }
 
-bool SqlCipherDriver::beginTransaction()
-{
+bool SqlCipherDriver::beginTransaction() {
     return run("BEGIN", QStringLiteral("Unable to begin transaction"), QSqlError::TransactionError);
 }
 
-bool SqlCipherDriver::commitTransaction()
-{
+bool SqlCipherDriver::commitTransaction() {
     return run("COMMIT", QStringLiteral("Unable to commit transaction"), QSqlError::TransactionError);
 }
 
-bool SqlCipherDriver::rollbackTransaction()
-{
+bool SqlCipherDriver::rollbackTransaction() {
     return run("ROLLBACK", QStringLiteral("Unable to rollback transaction"), QSqlError::TransactionError);
 }
 
-QStringList SqlCipherDriver::tables(QSql::TableType type) const
-{
+QStringList SqlCipherDriver::tables(QSql::TableType type) const {
     QStringList names;
     if (!isOpen())
         return names;
     QString sql;
     if (type & QSql::Tables)
-        sql = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        sql = QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
     if (type & QSql::Views)
-        sql += QString(sql.isEmpty() ? "" : " UNION ALL ") + QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'");
+        sql += QString(sql.isEmpty() ? "" : " UNION ALL ") +
+               QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'");
     if (type & QSql::SystemTables)
         sql += QString(sql.isEmpty() ? "" : " UNION ALL ") + QStringLiteral("SELECT 'sqlite_master'");
     if (sql.isEmpty())
@@ -149,16 +143,14 @@ QStringList SqlCipherDriver::tables(QSql::TableType type) const
     return names;
 }
 
-QSqlRecord SqlCipherDriver::record(const QString& tableName) const
-{
+QSqlRecord SqlCipherDriver::record(const QString& tableName) const {
     QSqlRecord record;
     for (const ColumnInfo& column : columnsOf(tableName))
         record.append(column.field);
     return record;
 }
 
-QSqlIndex SqlCipherDriver::primaryIndex(const QString& tableName) const
-{
+QSqlIndex SqlCipherDriver::primaryIndex(const QString& tableName) const {
     QSqlIndex index(tableName);
     QList<ColumnInfo> key;
     for (const ColumnInfo& column : columnsOf(tableName))
@@ -171,8 +163,7 @@ QSqlIndex SqlCipherDriver::primaryIndex(const QString& tableName) const
     return index;
 }
 
-QList<SqlCipherDriver::ColumnInfo> SqlCipherDriver::columnsOf(const QString& tableName) const
-{
+QList<SqlCipherDriver::ColumnInfo> SqlCipherDriver::columnsOf(const QString& tableName) const {
     QList<ColumnInfo> columns;
     if (!isOpen())
         return columns;
@@ -197,8 +188,7 @@ QList<SqlCipherDriver::ColumnInfo> SqlCipherDriver::columnsOf(const QString& tab
     return columns;
 }
 
-QString SqlCipherDriver::escapeIdentifier(const QString& identifier, IdentifierType) const
-{
+QString SqlCipherDriver::escapeIdentifier(const QString& identifier, IdentifierType) const {
     QString escaped = identifier;
     if (escaped.startsWith(QLatin1Char('"')) && escaped.endsWith(QLatin1Char('"')) && escaped.size() > 1)
         return escaped;
@@ -206,13 +196,11 @@ QString SqlCipherDriver::escapeIdentifier(const QString& identifier, IdentifierT
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QVariant SqlCipherDriver::handle() const
-{
+QVariant SqlCipherDriver::handle() const {
     return QVariant::fromValue(static_cast<void*>(sqliteDb));
 }
 
-void registerSqlCipherDriver(const QString& name)
-{
+void registerSqlCipherDriver(const QString& name) {
     if (!QSqlDatabase::isDriverAvailable(name))
         QSqlDatabase::registerSqlDriver(name, new QSqlDriverCreator<SqlCipherDriver>);
 }

@@ -9,8 +9,7 @@ struct sqlite3;
 class SqlCipherResult;
 
 // A Qt SQL driver over SQLCipher: an SQLite file encrypted with the connection's password.
-class SqlCipherDriver : public QSqlDriver
-{
+class SqlCipherDriver : public QSqlDriver {
     Q_OBJECT
 public:
     explicit SqlCipherDriver(QObject* parent = nullptr);

@@ -2,8 +2,7 @@
 
 #include <sqlite3.h>
 
-QSqlError makeSqlCipherError(const QString& driverText, sqlite3* db, QSqlError::ErrorType type, int code)
-{
+QSqlError makeSqlCipherError(const QString& driverText, sqlite3* db, QSqlError::ErrorType type, int code) {
     QString message;
     if (db) {
         message = QString::fromUtf8(sqlite3_errmsg(db));

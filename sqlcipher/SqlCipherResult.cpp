@@ -6,8 +6,7 @@
 #include <QSqlField>
 #include <sqlite3.h>
 
-QVariant::Type sqlCipherFieldType(const QByteArray& declared)
-{
+QVariant::Type sqlCipherFieldType(const QByteArray& declared) {
     const QByteArray type = declared.toUpper();
     if (type.contains("INT"))
         return QVariant::LongLong;
@@ -18,45 +17,38 @@ QVariant::Type sqlCipherFieldType(const QByteArray& declared)
     return QVariant::String;
 }
 
-SqlCipherResult::SqlCipherResult(const SqlCipherDriver* driver) : QSqlResult(driver)
-{
+SqlCipherResult::SqlCipherResult(const SqlCipherDriver* driver) : QSqlResult(driver) {
     driver->attach(this);
 }
 
-SqlCipherResult::~SqlCipherResult()
-{
+SqlCipherResult::~SqlCipherResult() {
     finalize();
     if (const SqlCipherDriver* d = cipherDriver())
         d->detach(this);
 }
 
-const SqlCipherDriver* SqlCipherResult::cipherDriver() const
-{
+const SqlCipherDriver* SqlCipherResult::cipherDriver() const {
     return static_cast<const SqlCipherDriver*>(driver());
 }
 
-void SqlCipherResult::finalize()
-{
+void SqlCipherResult::finalize() {
     if (statement)
         sqlite3_finalize(statement);
     statement = nullptr;
 }
 
-bool SqlCipherResult::fail(const QString& text, QSqlError::ErrorType type, int code)
-{
+bool SqlCipherResult::fail(const QString& text, QSqlError::ErrorType type, int code) {
     const SqlCipherDriver* d = cipherDriver();
     setLastError(makeSqlCipherError(text, d ? d->connection() : nullptr, type, code));
     setActive(false);
     return false;
 }
 
-bool SqlCipherResult::reset(const QString& query)
-{
+bool SqlCipherResult::reset(const QString& query) {
     return prepare(query) && exec();
 }
 
-bool SqlCipherResult::prepare(const QString& query)
-{
+bool SqlCipherResult::prepare(const QString& query) {
     finalize();
     rows.clear();
     columnRecord = QSqlRecord();
@@ -74,8 +66,8 @@ bool SqlCipherResult::prepare(const QString& query)
     }
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {
         finalize();
-        return fail(QStringLiteral("Unable to execute multiple statements at a time"), QSqlError::StatementError,
-                    SQLITE_MISUSE);
+        return fail(QStringLiteral("Unable to execute multiple statements at a time"),
+                    QSqlError::StatementError, SQLITE_MISUSE);
     }
     for (int c = 0; statement && c < sqlite3_column_count(statement); ++c) {
         const char* decl = sqlite3_column_decltype(statement, c);
@@ -86,8 +78,7 @@ bool SqlCipherResult::prepare(const QString& query)
     return true;
 }
 
-static int bindToStatement(sqlite3_stmt* stmt, int index, const QVariant& value)
-{
+static int bindToStatement(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (value.isNull())
         return sqlite3_bind_null(stmt, index);
     switch (value.userType()) {
@@ -117,8 +108,7 @@ static int bindToStatement(sqlite3_stmt* stmt, int index, const QVariant& value)
     }
 }
 
-bool SqlCipherResult::exec()
-{
+bool SqlCipherResult::exec() {
     const SqlCipherDriver* d = cipherDriver();
     if (!statement || !d || !d->connection())
         return fail(QStringLiteral("No statement to execute"), QSqlError::StatementError, SQLITE_MISUSE);
@@ -143,7 +133,8 @@ bool SqlCipherResult::exec()
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_NULL: break; // stays invalid
+            case SQLITE_NULL:
+                break; // stays invalid
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
                 // SQLite's own conversions: a fraction is dropped when whole numbers are asked for.
@@ -184,62 +175,51 @@ bool SqlCipherResult::exec()
     return true;
 }
 
-QVariant SqlCipherResult::data(int field)
-{
+QVariant SqlCipherResult::data(int field) {
     if (at() < 0 || at() >= rows.size() || field < 0 || field >= rows.at(at()).size())
         return QVariant();
     return rows.at(at()).at(field);
 }
 
-bool SqlCipherResult::isNull(int field)
-{
+bool SqlCipherResult::isNull(int field) {
     return !data(field).isValid();
 }
 
-bool SqlCipherResult::fetch(int index)
-{
+bool SqlCipherResult::fetch(int index) {
     if (index < 0 || index >= rows.size())
         return false;
     setAt(index);
     return true;
 }
 
-bool SqlCipherResult::fetchFirst()
-{
+bool SqlCipherResult::fetchFirst() {
     return fetch(0);
 }
 
-bool SqlCipherResult::fetchLast()
-{
+bool SqlCipherResult::fetchLast() {
     return fetch(rows.size() - 1);
 }
 
-int SqlCipherResult::size()
-{
+int SqlCipherResult::size() {
     return isSelect() ? rows.size() : -1;
 }
 
-int SqlCipherResult::numRowsAffected()
-{
+int SqlCipherResult::numRowsAffected() {
     return affected;
 }
 
-QSqlRecord SqlCipherResult::record() const
-{
+QSqlRecord SqlCipherResult::record() const {
     return isActive() && isSelect() ? columnRecord : QSqlRecord();
 }
 
-QVariant SqlCipherResult::lastInsertId() const
-{
+QVariant SqlCipherResult::lastInsertId() const {
     return isActive() ? QVariant(lastId) : QVariant();
 }
 
-QVariant SqlCipherResult::handle() const
-{
+QVariant SqlCipherResult::handle() const {
     return QVariant::fromValue(static_cast<void*>(statement));
 }
 
-void SqlCipherResult::detachFromResultSet()
-{
+void SqlCipherResult::detachFromResultSet() {
     rows.clear();
 }

@@ -13,8 +13,7 @@ QVariant::Type sqlCipherFieldType(const QByteArray& declared);
 
 // One statement. A select is stepped to its end at exec() and its rows kept, so the
 // cursor moves freely and no read lock outlives the call.
-class SqlCipherResult : public QSqlResult
-{
+class SqlCipherResult : public QSqlResult {
 public:
     explicit SqlCipherResult(const SqlCipherDriver* driver);
     ~SqlCipherResult() override;

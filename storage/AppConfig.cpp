@@ -11,8 +11,7 @@ struct Store {
     QHash<QString, QString> values;
 };
 
-Store& store()
-{
+Store& store() {
     static Store s;
     if (!s.loaded) {
         s.loaded = true;
@@ -31,29 +30,24 @@ Store& store()
 
 namespace AppConfig {
 
-QString configPath()
-{
+QString configPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/gre.ini");
 }
 
-QString value(const QString& key, const QString& fallback)
-{
+QString value(const QString& key, const QString& fallback) {
     return store().values.value(key, fallback);
 }
 
-bool flag(const QString& key)
-{
+bool flag(const QString& key) {
     const QString v = value(key).trimmed().toLower();
     return v == QLatin1String("true") || v == QLatin1String("1") || v == QLatin1String("yes");
 }
 
-void setValue(const QString& key, const QString& v)
-{
+void setValue(const QString& key, const QString& v) {
     store().values.insert(key, v);
 }
 
-void reset()
-{
+void reset() {
     store() = Store();
 }
 

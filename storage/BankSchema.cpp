@@ -4,21 +4,23 @@
 
 namespace BankSchema {
 
-const QStringList& createStatements()
-{
+const QStringList& createStatements() {
     static const QStringList statements = {
-        QStringLiteral("CREATE TABLE TQB_QUESTION_INFO (q_id INTEGER PRIMARY KEY, q_no INTEGER, q_from INTEGER, "
-                       "q_type TEXT, q_stem TEXT, q_tips TEXT, q_passage INTEGER, q_option_a TEXT, "
-                       "q_option_b TEXT, q_option_c TEXT, q_option_d TEXT, q_option_e TEXT, q_option_f TEXT, "
-                       "q_option_g TEXT, q_option_h TEXT, q_ans TEXT, q_explanation TEXT, q_y_ans TEXT, "
-                       "q_mark INTEGER DEFAULT 0, collect INTEGER DEFAULT 0, q_level INTEGER DEFAULT 0, "
-                       "q_note TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE TQB_QUESTION_INFO (q_id INTEGER PRIMARY KEY, q_no INTEGER, q_from INTEGER, "
+            "q_type TEXT, q_stem TEXT, q_tips TEXT, q_passage INTEGER, q_option_a TEXT, "
+            "q_option_b TEXT, q_option_c TEXT, q_option_d TEXT, q_option_e TEXT, q_option_f TEXT, "
+            "q_option_g TEXT, q_option_h TEXT, q_ans TEXT, q_explanation TEXT, q_y_ans TEXT, "
+            "q_mark INTEGER DEFAULT 0, collect INTEGER DEFAULT 0, q_level INTEGER DEFAULT 0, "
+            "q_note TEXT)"),
         QStringLiteral("CREATE INDEX idx_question_from ON TQB_QUESTION_INFO (q_from, q_no)"),
-        QStringLiteral("CREATE TABLE TQB_PASSAGE_INFO (p_id INTEGER PRIMARY KEY, p_text TEXT, p_heading TEXT)"),
-        QStringLiteral("CREATE TABLE TQB_MOCK_TEST_INFO (mock_test_id INTEGER PRIMARY KEY, mock_test_name TEXT, "
-                       "mock_test_last_session INTEGER DEFAULT 0, mock_test_last_step INTEGER DEFAULT 0, "
-                       "mock_test_last_second INTEGER DEFAULT 0, mock_test_remark TEXT, "
-                       "mock_test_flag INTEGER DEFAULT 0, mode INTEGER DEFAULT -1, mock_test_order INTEGER)"),
+        QStringLiteral(
+            "CREATE TABLE TQB_PASSAGE_INFO (p_id INTEGER PRIMARY KEY, p_text TEXT, p_heading TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE TQB_MOCK_TEST_INFO (mock_test_id INTEGER PRIMARY KEY, mock_test_name TEXT, "
+            "mock_test_last_session INTEGER DEFAULT 0, mock_test_last_step INTEGER DEFAULT 0, "
+            "mock_test_last_second INTEGER DEFAULT 0, mock_test_remark TEXT, "
+            "mock_test_flag INTEGER DEFAULT 0, mode INTEGER DEFAULT -1, mock_test_order INTEGER)"),
         QStringLiteral("CREATE TABLE TQB_TIPS_INFO (tips_id INTEGER PRIMARY KEY, tips_text TEXT)"),
         QStringLiteral("CREATE TABLE TQB_RECORD_INFO (q_id INTEGER, q_date TEXT, q_answer TEXT)"),
         QStringLiteral("CREATE TABLE SoftwareInfo (currentVersion TEXT, passVersion TEXT)"),
@@ -29,8 +31,7 @@ const QStringList& createStatements()
     return statements;
 }
 
-const QMap<QString, QStringList>& tables()
-{
+const QMap<QString, QStringList>& tables() {
     static const QMap<QString, QStringList> result = [] {
         QMap<QString, QStringList> out;
         const QRegularExpression table(QStringLiteral("^CREATE TABLE (\\w+) \\((.*)\\)$"));

@@ -9,4 +9,4 @@ const QStringList& createStatements();
 // Every table with the columns it must have, taken from the statements above: what a
 // bank needs for the program to read and write it.
 const QMap<QString, QStringList>& tables();
-}
+} // namespace BankSchema

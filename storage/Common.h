@@ -31,4 +31,3 @@ struct Question {
     QString q_note;
     QString passageHeading;
 };
-

@@ -30,8 +30,7 @@ const QFileDevice::Permissions OwnerFolder = OwnerFile | QFileDevice::ExeOwner;
 const QString CopySuffix = QStringLiteral(".copy-");
 
 // The bytes reach the disk before the bank's name is given to them.
-bool syncFile(QFileDevice& file)
-{
+bool syncFile(QFileDevice& file) {
 #ifdef Q_OS_UNIX
     return file.flush() && ::fsync(file.handle()) == 0;
 #else
@@ -39,8 +38,7 @@ bool syncFile(QFileDevice& file)
 #endif
 }
 
-void syncFolder(const QString& folder)
-{
+void syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -53,8 +51,7 @@ void syncFolder(const QString& folder)
 }
 
 // Replaces the target in one step where the system can.
-bool renameOver(QTemporaryFile& file, const QString& target)
-{
+bool renameOver(QTemporaryFile& file, const QString& target) {
 #ifdef Q_OS_UNIX
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
@@ -70,8 +67,7 @@ bool renameOver(QTemporaryFile& file, const QString& target)
 // Writes the source to a temporary file beside the target, owner-only from its first byte,
 // syncs it and renames it over the target, so that the target's name only ever stands for
 // a whole copy.
-bool copyWhole(const QString& source, const QString& target)
-{
+bool copyWhole(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -93,9 +89,9 @@ bool copyWhole(const QString& source, const QString& target)
 
 // The folders of the program's data hold the student's bank and work: only
 // the student may enter them.
-void makeOwnerOnlyFolders(const QString& folder)
-{
-    const QString root = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+void makeOwnerOnlyFolders(const QString& folder) {
+    const QString root =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QDir().mkpath(folder);
     for (QString dir = QDir::cleanPath(folder); dir.startsWith(root); dir = QFileInfo(dir).path()) {
         QFile::setPermissions(dir, OwnerFolder);
@@ -104,8 +100,7 @@ void makeOwnerOnlyFolders(const QString& folder)
     }
 }
 
-void removeLeftoverCopies(const QString& target)
-{
+void removeLeftoverCopies(const QString& target) {
     const QFileInfo info(target);
     const QStringList leftovers =
         info.dir().entryList({info.fileName() + CopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
@@ -114,60 +109,49 @@ void removeLeftoverCopies(const QString& target)
 }
 
 // Another copy of the program writing just then is no sign of a bank that cannot be written.
-bool isBusy(const QSqlError& error)
-{
+bool isBusy(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
-
 } // namespace
 
-static Database::FailureReporter& failureReporter()
-{
+static Database::FailureReporter& failureReporter() {
     static Database::FailureReporter reporter;
     return reporter;
 }
 
-static void reportFailure(const QString& title, const QString& text)
-{
+static void reportFailure(const QString& title, const QString& text) {
     if (failureReporter())
         failureReporter()(title, text);
     else
         qCritical("%s: %s", qPrintable(title), qPrintable(text));
 }
 
-static void showBankBox(const QString& text)
-{
+static void showBankBox(const QString& text) {
     reportFailure(QStringLiteral(DB_ERROR_TITLE), text);
 }
 
-void Database::registerDriver()
-{
+void Database::registerDriver() {
     registerSqlCipherDriver(QStringLiteral(DRIVER_NAME));
 }
 
-void Database::setFailureReporter(FailureReporter reporter)
-{
+void Database::setFailureReporter(FailureReporter reporter) {
     failureReporter() = std::move(reporter);
 }
 
-
-Database* Database::instance()
-{
+Database* Database::instance() {
     if (!s_instance)
         s_instance = new Database();
     return s_instance;
 }
 
-void Database::release()
-{
+void Database::release() {
     delete s_instance;
     s_instance = nullptr;
 }
 
-Database::Database()
-{
+Database::Database() {
     s_toldCannotSave = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME))) {
         reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
@@ -176,8 +160,7 @@ Database::Database()
     open();
 }
 
-Database::~Database()
-{
+Database::~Database() {
     const QString name = db.connectionName();
     if (db.isValid())
         db.close();
@@ -186,14 +169,12 @@ Database::~Database()
         QSqlDatabase::removeDatabase(name);
 }
 
-QString Database::bankFolder(const QString& version)
-{
+QString Database::bankFolder(const QString& version) {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Data/") +
            QStringLiteral(SOFTWARE_TYPE) + QLatin1Char('/') + version + QLatin1Char('/');
 }
 
-QString Database::prepareBankCopy(const QString& version)
-{
+QString Database::prepareBankCopy(const QString& version) {
     const QString folder = bankFolder(version);
     const QString target = folder + QStringLiteral(DATABASE_NAME);
     makeOwnerOnlyFolders(folder);
@@ -206,8 +187,7 @@ QString Database::prepareBankCopy(const QString& version)
     return target;
 }
 
-void Database::copyFile(QString source, QString target, bool overwrite)
-{
+void Database::copyFile(QString source, QString target, bool overwrite) {
     source.replace(QLatin1Char('\\'), QLatin1Char('/'));
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target || !QFile::exists(source))
@@ -218,8 +198,7 @@ void Database::copyFile(QString source, QString target, bool overwrite)
     copyWhole(source, target);
 }
 
-void Database::reportWriteFailure(const QString& message)
-{
+void Database::reportWriteFailure(const QString& message) {
     qWarning() << "bank: a write failed:" << message;
     if (s_toldCannotSave)
         return;
@@ -227,8 +206,7 @@ void Database::reportWriteFailure(const QString& message)
     showBankBox(QStringLiteral(DB_WRITE_ERROR).arg(message, QDir::toNativeSeparators(bankFolder())));
 }
 
-bool Database::open()
-{
+bool Database::open() {
     QString path = prepareBankCopy();
     const QFileInfo info(path);
     if (info.exists() && info.size() == 0) {
@@ -265,8 +243,7 @@ bool Database::open()
 }
 
 // The first table or column the program reads that the bank lacks, or nothing.
-QString Database::missingSchema()
-{
+QString Database::missingSchema() {
     const QMap<QString, QStringList>& tables = BankSchema::tables();
     for (auto table = tables.begin(); table != tables.end(); ++table) {
         // The name is one of the program's own tables, never input: a pragma takes no bound name.
@@ -286,8 +263,7 @@ QString Database::missingSchema()
 
 // A write that is rolled back at once: a read-only file, or a folder where the journal
 // cannot be made, fails it, and the student learns so now rather than at every answer.
-bool Database::canWrite()
-{
+bool Database::canWrite() {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return isBusy(query.lastError());
@@ -297,13 +273,11 @@ bool Database::canWrite()
     return wrote || isBusy(error);
 }
 
-bool Database::close()
-{
+bool Database::close() {
     db.close();
     return !db.isOpen();
 }
 
-bool Database::isOpen()
-{
+bool Database::isOpen() {
     return db.isOpen();
 }

@@ -7,19 +7,18 @@
 
 // Texts of the boxes about the bank that the specification's constants do not cover.
 #define DB_READONLY_ERROR                                                                                    \
-    "The question bank cannot be written, so nothing you answer will be saved. Make this folder and the "   \
+    "The question bank cannot be written, so nothing you answer will be saved. Make this folder and the "    \
     "file " DATABASE_NAME " in it writable for you, then start the program again:\n%1"
 #define DB_SCHEMA_ERROR                                                                                      \
-    "This file is not a question bank of this program (it lacks %1). It was left as it is; nothing will "   \
+    "This file is not a question bank of this program (it lacks %1). It was left as it is; nothing will "    \
     "be read from it or saved to it:\n%2"
 #define DB_EMPTY_REPLACED                                                                                    \
-    "The question bank was an empty file that held no work. A fresh copy was made; the empty file was "     \
+    "The question bank was an empty file that held no work. A fresh copy was made; the empty file was "      \
     "kept as:\n%1"
 #define DB_WRITE_ERROR "A change could not be saved to the question bank: %1\nFolder: %2"
 
 // Owner of the single default connection to the per-user copy of the bank.
-class Database
-{
+class Database {
 public:
     // How a bank that cannot open reaches the student; the widgets show a box.
     using FailureReporter = std::function<void(const QString& title, const QString& text)>;

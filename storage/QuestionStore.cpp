@@ -6,8 +6,7 @@
 
 namespace QuestionStore {
 
-Question fromRow(const QSqlQuery& query)
-{
+Question fromRow(const QSqlQuery& query) {
     Question q;
     q.q_id = query.value(0).toInt();
     q.q_no = query.value(1).toInt();
@@ -33,8 +32,7 @@ Question fromRow(const QSqlQuery& query)
     return q;
 }
 
-QVector<Question> loadRange(int qFrom, int qNo, int count)
-{
+QVector<Question> loadRange(int qFrom, int qNo, int count) {
     QVector<Question> list;
     QSqlQuery query;
     query.prepare(QStringLiteral(
@@ -49,14 +47,12 @@ QVector<Question> loadRange(int qFrom, int qNo, int count)
     return list;
 }
 
-Question loadByNo(int qFrom, int qNo)
-{
+Question loadByNo(int qFrom, int qNo) {
     const QVector<Question> one = loadRange(qFrom, qNo, 1);
     return one.isEmpty() ? Question() : one.first();
 }
 
-Question loadById(int qId)
-{
+Question loadById(int qId) {
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_id = ?"));
     query.addBindValue(qId);
@@ -65,8 +61,7 @@ Question loadById(int qId)
     return Question();
 }
 
-QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level)
-{
+QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
     QString sql = QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ?");
     if (filter == AnswerFilter::Unanswered)
         sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
@@ -89,8 +84,7 @@ QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level)
     return rows;
 }
 
-QVector<Question> loadPassage(int qFrom, int passageId)
-{
+QVector<Question> loadPassage(int qFrom, int passageId) {
     QVector<Question> rows;
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_passage = ?"));
@@ -103,13 +97,11 @@ QVector<Question> loadPassage(int qFrom, int passageId)
     return rows;
 }
 
-static QVariant storedAnswer(const QString& answer)
-{
+static QVariant storedAnswer(const QString& answer) {
     return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);
 }
 
-bool saveAnswer(int qFrom, int qNo, const QString& answer)
-{
+bool saveAnswer(int qFrom, int qNo, const QString& answer) {
     QSqlQuery query;
     query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"));
     query.addBindValue(storedAnswer(answer));
@@ -118,8 +110,7 @@ bool saveAnswer(int qFrom, int qNo, const QString& answer)
     return query.exec();
 }
 
-bool saveAnswerById(int qId, const QString& answer)
-{
+bool saveAnswerById(int qId, const QString& answer) {
     QSqlQuery query;
     query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"));
     query.addBindValue(storedAnswer(answer));

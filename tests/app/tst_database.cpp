@@ -8,72 +8,64 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <cstdio>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
+#include <cstdio>
 #include <unistd.h>
 
-class TestDatabase : public QObject
-{
+class TestDatabase : public QObject {
     Q_OBJECT
 private:
     QStringList boxes;
     QString bankPath() const { return Database::bankFolder() + QStringLiteral(DATABASE_NAME); }
-    static QByteArray shippedBytes()
-    {
+    static QByteArray shippedBytes() {
         QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
         return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
     }
-    static QByteArray hashOf(const QString& path)
-    {
+    static QByteArray hashOf(const QString& path) {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                                              : QByteArray();
+        return file.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
     }
-    QStringList folderEntries() const
-    {
-        return QDir(Database::bankFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList folderEntries() const {
+        return QDir(Database::bankFolder())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GreTest::initApp();
         MessageBox::setHandler([this](QMessageBox::Icon, const QString&, const QString& text) {
             boxes << text;
             return QMessageBox::Ok;
         });
     }
-    void init()
-    {
+    void init() {
         boxes.clear();
         QDir(Database::bankFolder()).removeRecursively();
     }
-    void cleanup()
-    {
+    void cleanup() {
         Database::release();
         setWritable(Database::bankFolder(), true);
         setWritable(bankPath(), true);
     }
     // File modes do not bind root; the immutable attribute does.
-    static bool setWritable(const QString& path, bool writable)
-    {
+    static bool setWritable(const QString& path, bool writable) {
         if (::geteuid() == 0) {
             if (!QFile::exists(path) || QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
                 return false;
             return QProcess::execute(QStringLiteral("chattr"),
                                      {writable ? QStringLiteral("-i") : QStringLiteral("+i"), path}) == 0;
         }
-        const QFileDevice::Permissions mode = QFileInfo(path).isDir()
-                                                  ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                  : QFileDevice::ReadOwner;
+        const QFileDevice::Permissions mode =
+            QFileInfo(path).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner : QFileDevice::ReadOwner;
         return QFile::setPermissions(path, writable ? mode | QFileDevice::WriteOwner : mode);
     }
 
-    void firstStartCopiesTheShippedBank()
-    {
+    void firstStartCopiesTheShippedBank() {
         QVERIFY(Database::bankFolder().endsWith(QStringLiteral("/Data/GRE/" SOFTWARE_VERSION "/")));
         QVERIFY(Database::instance()->isOpen());
         QVERIFY(boxes.isEmpty());
@@ -81,12 +73,12 @@ private slots:
         QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
         QVERIFY(copy.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), shipped.readAll());
-        QCOMPARE(copy.permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther),
+        QCOMPARE(copy.permissions() &
+                     (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    void laterStartsKeepTheStudentsWork()
-    {
+    void laterStartsKeepTheStudentsWork() {
         {
             FixtureBank bank;
             bank.addMockTest(1, QStringLiteral("Kept"));
@@ -105,8 +97,7 @@ private slots:
         QDir(Database::bankFolder(QStringLiteral("3.0.4"))).removeRecursively();
     }
 
-    void aMissingBankIsCopiedAgain()
-    {
+    void aMissingBankIsCopiedAgain() {
         QDir().mkpath(Database::bankFolder());
         QVERIFY(!QFile::exists(bankPath()));
         QVERIFY(Database::instance()->isOpen());
@@ -114,8 +105,7 @@ private slots:
         QVERIFY(boxes.isEmpty());
     }
 
-    void aBankThatCannotOpenShowsOneBox()
-    {
+    void aBankThatCannotOpenShowsOneBox() {
         QDir().mkpath(Database::bankFolder());
         QFile garbage(bankPath());
         QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -127,8 +117,7 @@ private slots:
         QVERIFY(!q.exec(QStringLiteral("SELECT 1")));
     }
 
-    void aMissingDriverEndsTheProcess()
-    {
+    void aMissingDriverEndsTheProcess() {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRE_TEST_WITHOUT_DRIVER"), QStringLiteral("1"));
@@ -142,8 +131,7 @@ private slots:
 
     // The first start killed at a system call of the copy: the bank's name stands for a whole,
     // owner-only copy or for nothing, and the next start copies again.
-    void aKilledCopyNeverStandsUnderTheName_data()
-    {
+    void aKilledCopyNeverStandsUnderTheName_data() {
         QTest::addColumn<QString>("calls");
         QTest::addColumn<int>("when");
         const QString modes = QStringLiteral("chmod,fchmod,fchmodat");
@@ -154,8 +142,7 @@ private slots:
         QTest::newRow("sync") << QStringLiteral("fsync,fdatasync") << 1;
         QTest::newRow("rename") << QStringLiteral("rename,renameat,renameat2") << 1;
     }
-    void aKilledCopyNeverStandsUnderTheName()
-    {
+    void aKilledCopyNeverStandsUnderTheName() {
         QFETCH(QString, calls);
         QFETCH(int, when);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -165,14 +152,16 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
-        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                             QStringLiteral("-e"), QStringLiteral("trace=") + calls, QStringLiteral("-e"),
+        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                             QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                             QStringLiteral("trace=") + calls, QStringLiteral("-e"),
                              QStringLiteral("inject=%1:signal=KILL:when=%2").arg(calls).arg(when),
                              QCoreApplication::applicationFilePath()});
         QVERIFY(child.waitForFinished(30000));
 
         if (QFile::exists(bankPath())) {
-            QCOMPARE(hashOf(bankPath()), QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
+            QCOMPARE(hashOf(bankPath()),
+                     QCryptographicHash::hash(shippedBytes(), QCryptographicHash::Sha256));
             QCOMPARE(GreTest::modeOf(bankPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QVERIFY(Database::instance()->isOpen());
@@ -184,14 +173,12 @@ private slots:
 
     // A bank where a write cannot be made opens for reading and says so once, naming
     // its folder; the saves that then fail add no further box.
-    void aBankThatCannotBeWrittenSaysSo_data()
-    {
+    void aBankThatCannotBeWrittenSaysSo_data() {
         QTest::addColumn<bool>("folder");
         QTest::newRow("read-only file") << false;
         QTest::newRow("read-only folder") << true;
     }
-    void aBankThatCannotBeWrittenSaysSo()
-    {
+    void aBankThatCannotBeWrittenSaysSo() {
         QFETCH(bool, folder);
         {
             FixtureBank bank;
@@ -213,13 +200,13 @@ private slots:
         QCOMPARE(boxes.size(), 1);
     }
 
-    void failedSavesAreShownOncePerRun()
-    {
+    void failedSavesAreShownOncePerRun() {
         QVERIFY(Database::instance()->isOpen());
         Database::reportWriteFailure(QStringLiteral("disk I/O error"));
         Database::reportWriteFailure(QStringLiteral("database is locked"));
-        QCOMPARE(boxes, QStringList{QStringLiteral(DB_WRITE_ERROR).arg(
-                              QStringLiteral("disk I/O error"), QDir::toNativeSeparators(Database::bankFolder()))});
+        QCOMPARE(boxes, QStringList{QStringLiteral(DB_WRITE_ERROR)
+                                        .arg(QStringLiteral("disk I/O error"),
+                                             QDir::toNativeSeparators(Database::bankFolder()))});
         Database::release();
         boxes.clear();
         QVERIFY(Database::instance()->isOpen());
@@ -229,20 +216,20 @@ private slots:
 
     // A file under the bank's name that is not a bank this program can use may be a
     // student's work: one box, and the file is neither replaced nor written.
-    void aFileThatIsNotABankIsLeftAlone_data()
-    {
+    void aFileThatIsNotABankIsLeftAlone_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("box");
-        QTest::newRow("table missing") << QStringLiteral("DROP TABLE TQB_RECORD_INFO")
-                                       << QStringLiteral(DB_SCHEMA_ERROR).arg(QStringLiteral("the table TQB_RECORD_INFO"));
-        QTest::newRow("column missing") << QStringLiteral("ALTER TABLE TQB_PASSAGE_INFO RENAME TO old_passages; "
-                                                          "CREATE TABLE TQB_PASSAGE_INFO (p_id INTEGER PRIMARY KEY, p_text TEXT)")
-                                        << QStringLiteral(DB_SCHEMA_ERROR).arg(
-                                               QStringLiteral("the column p_heading of TQB_PASSAGE_INFO"));
+        QTest::newRow("table missing")
+            << QStringLiteral("DROP TABLE TQB_RECORD_INFO")
+            << QStringLiteral(DB_SCHEMA_ERROR).arg(QStringLiteral("the table TQB_RECORD_INFO"));
+        QTest::newRow("column missing")
+            << QStringLiteral("ALTER TABLE TQB_PASSAGE_INFO RENAME TO old_passages; "
+                              "CREATE TABLE TQB_PASSAGE_INFO (p_id INTEGER PRIMARY KEY, p_text TEXT)")
+            << QStringLiteral(DB_SCHEMA_ERROR)
+                   .arg(QStringLiteral("the column p_heading of TQB_PASSAGE_INFO"));
         QTest::newRow("other key") << QString() << QStringLiteral(DB_OPEN_ERROR);
     }
-    void aFileThatIsNotABankIsLeftAlone()
-    {
+    void aFileThatIsNotABankIsLeftAlone() {
         QFETCH(QString, damage);
         QFETCH(QString, box);
         if (damage.isEmpty()) {
@@ -258,9 +245,9 @@ private slots:
         }
         const QByteArray before = hashOf(bankPath());
         QVERIFY(!Database::instance()->isOpen());
-        QCOMPARE(boxes, QStringList{box.contains(QLatin1String("%2"))
-                                          ? box.arg(QDir::toNativeSeparators(bankPath()))
-                                          : box});
+        QCOMPARE(boxes,
+                 QStringList{box.contains(QLatin1String("%2")) ? box.arg(QDir::toNativeSeparators(bankPath()))
+                                                               : box});
         QSqlQuery write;
         QVERIFY(!write.exec(QStringLiteral("INSERT INTO TQB_TIPS_INFO (tips_text) VALUES ('x')")));
         Database::reportWriteFailure(write.lastError().text());
@@ -270,8 +257,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
     }
 
-    void anEmptyFileIsSetAsideAndCopiedAfresh()
-    {
+    void anEmptyFileIsSetAsideAndCopiedAfresh() {
         QDir().mkpath(Database::bankFolder());
         QFile empty(bankPath());
         QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -288,8 +274,7 @@ private slots:
         QVERIFY(q.next() && q.value(0).toInt() > 0);
     }
 
-    void copyFileLeavesTargetsAlone()
-    {
+    void copyFileLeavesTargetsAlone() {
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a.txt"));
         const QString b = dir.filePath(QStringLiteral("b.txt"));
@@ -311,8 +296,7 @@ private slots:
 
 // Started again by the test as a child without the driver: it must end at the first use of the
 // bank, before any window, with one box.
-static int runWithoutDriver(int argc, char* argv[])
-{
+static int runWithoutDriver(int argc, char* argv[]) {
     QApplication app(argc, argv);
     MessageBox::setHandler([](QMessageBox::Icon, const QString&, const QString& text) {
         std::printf("box: %s\n", qPrintable(text));
@@ -327,16 +311,14 @@ static int runWithoutDriver(int argc, char* argv[])
 }
 
 // Started again by the test under strace, to be killed at a system call of the first start's copy.
-static int runCopyOnly(int argc, char* argv[])
-{
+static int runCopyOnly(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     GreTest::initApp();
     Database::prepareBankCopy();
     return 0;
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("GRE_TEST_WITHOUT_DRIVER"))
         return runWithoutDriver(argc, argv);
     if (qEnvironmentVariableIsSet("GRE_TEST_COPY_ONLY"))

@@ -159,7 +159,7 @@ private slots:
         window->setCurrentIndex(9);
         QTest::mouseClick(child(advertPage(), "button_help"), Qt::LeftButton);
         QCOMPARE(boxes.shown, QStringList{QStringLiteral(
-                            "Help|Please contact with our customer service if you meet any problem.")});
+                                  "Help|Please contact with our customer service if you meet any problem.")});
         QCOMPARE(current(), 9);
         QTest::mouseClick(child(advertPage(), "button_home"), Qt::LeftButton);
         QCOMPARE(current(), 0);

@@ -14,15 +14,13 @@
 
 static const QByteArray kKey = "test-key-\"quoted\"";
 
-class TestSqlCipherDriver : public QObject
-{
+class TestSqlCipherDriver : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir;
     int serial = 0;
 
-    QString makeBank(const QByteArray& key = kKey)
-    {
+    QString makeBank(const QByteArray& key = kKey) {
         const QString path = dir.filePath(QStringLiteral("bank%1.db").arg(++serial));
         CipherFile file;
         if (!file.open(path, key, true))
@@ -32,8 +30,8 @@ private:
         return path;
     }
 
-    QSqlDatabase connect(const QString& path, const QString& password, const QString& name = QStringLiteral("c"))
-    {
+    QSqlDatabase connect(const QString& path, const QString& password,
+                         const QString& name = QStringLiteral("c")) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME), name);
         db.setDatabaseName(path);
         db.setPassword(password);
@@ -42,28 +40,24 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GreTest::initStorage();
         QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME)));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         for (const QString& name : QSqlDatabase::connectionNames())
             QSqlDatabase::removeDatabase(name);
     }
 
-    void refusesWhatIsNotTheBank_data()
-    {
+    void refusesWhatIsNotTheBank_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("wrong key") << "wrong key";
         QTest::newRow("missing file") << "missing";
         QTest::newRow("plain sqlite file") << "plain";
         QTest::newRow("not a database") << "garbage";
     }
-    void refusesWhatIsNotTheBank()
-    {
+    void refusesWhatIsNotTheBank() {
         QFETCH(QString, kind);
         QString path;
         QString password = QString::fromUtf8(kKey);
@@ -76,7 +70,8 @@ private slots:
             path = dir.filePath(QStringLiteral("plain%1.db").arg(++serial));
             {
                 // Qt's own SQLite driver in the same process: its library must not clash with ours.
-                QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+                QSqlDatabase plain =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
                 plain.setDatabaseName(path);
                 QVERIFY(plain.open());
                 QSqlQuery q(plain);
@@ -101,8 +96,7 @@ private slots:
             QVERIFY(!db.lastError().databaseText().isEmpty());
     }
 
-    void runsTheProgramsSql()
-    {
+    void runsTheProgramsSql() {
         QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
@@ -131,8 +125,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 1);
     }
 
-    void bindsValuesLiterally_data()
-    {
+    void bindsValuesLiterally_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("quotes") << "it's \"quoted\" ''";
         QTest::newRow("statement") << "x'); DROP TABLE t; --";
@@ -140,8 +133,7 @@ private slots:
         QTest::newRow("placeholder-like") << ":name ? $1";
         QTest::newRow("empty") << "";
     }
-    void bindsValuesLiterally()
-    {
+    void bindsValuesLiterally() {
         QFETCH(QString, text);
         QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
         QSqlQuery q(db);
@@ -152,7 +144,8 @@ private slots:
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         QCOMPARE(q.numRowsAffected(), 1);
 
-        QVERIFY(q.prepare(QStringLiteral("SELECT name, n FROM t WHERE name = :name AND (id = :id OR :id = 0)")));
+        QVERIFY(
+            q.prepare(QStringLiteral("SELECT name, n FROM t WHERE name = :name AND (id = :id OR :id = 0)")));
         q.bindValue(QStringLiteral(":name"), text);
         q.bindValue(QStringLiteral(":id"), 7);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
@@ -163,8 +156,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 4);
     }
 
-    void keepsOnlyCommittedWork()
-    {
+    void keepsOnlyCommittedWork() {
         const QString path = makeBank();
         {
             QSqlDatabase db = connect(path, QString::fromUtf8(kKey));
@@ -190,8 +182,7 @@ private slots:
         QCOMPARE(names, QStringList({QStringLiteral("uno"), QString(), QStringLiteral("three")}));
     }
 
-    void describesTablesAndViews_data()
-    {
+    void describesTablesAndViews_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("key");
         QTest::newRow("plain name") << "t" << QStringList{QStringLiteral("id")};
@@ -199,8 +190,7 @@ private slots:
         QTest::newRow("double quote") << "say \"hi\"" << QStringList{QStringLiteral("b")};
         QTest::newRow("view") << "v" << QStringList();
     }
-    void describesTablesAndViews()
-    {
+    void describesTablesAndViews() {
         QFETCH(QString, table);
         QFETCH(QStringList, key);
         const QString path = makeBank();
@@ -236,8 +226,7 @@ private slots:
         QCOMPARE(names, key);
     }
 
-    void catalogueNamesCannotChangeTheStatement()
-    {
+    void catalogueNamesCannotChangeTheStatement() {
         QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
         for (const QString& name : {QStringLiteral("t\"); DROP TABLE t; --"), QStringLiteral("t\") --"),
                                     QStringLiteral("no_such_table")}) {
@@ -247,8 +236,7 @@ private slots:
         QCOMPARE(db.record(QStringLiteral("t")).count(), 3);
     }
 
-    void followsTheNumericalPrecisionPolicy_data()
-    {
+    void followsTheNumericalPrecisionPolicy_data() {
         QTest::addColumn<int>("policy");
         QTest::addColumn<int>("realType");
         QTest::addColumn<QVariant>("real");
@@ -262,8 +250,7 @@ private slots:
         QTest::newRow("high") << int(QSql::HighPrecision) << int(QMetaType::Double) << QVariant(2.75)
                               << int(QMetaType::LongLong);
     }
-    void followsTheNumericalPrecisionPolicy()
-    {
+    void followsTheNumericalPrecisionPolicy() {
         QFETCH(int, policy);
         QFETCH(int, realType);
         QFETCH(QVariant, real);
@@ -280,8 +267,7 @@ private slots:
         QCOMPARE(q.value(2).toString(), QStringLiteral("one"));
     }
 
-    void refusesBadStatements()
-    {
+    void refusesBadStatements() {
         QSqlDatabase db = connect(makeBank(), QString::fromUtf8(kKey));
         QSqlQuery q(db);
         QVERIFY(!q.exec(QStringLiteral("SELECT 1; DELETE FROM t")));

@@ -98,9 +98,9 @@ private slots:
         QTest::newRow("full report")
             << 3 << QStringLiteral("student@example.test")
             << QStringLiteral("选项 C 应为正确答案\n.\n<i>markup</i> & \"quotes\"\n.also kept") << true
-            << QByteArray(
-                   "类型=GRE\r\n版本=" SOFTWARE_VERSION "\r\n类别：答案错误\r\n题目ID：42\r\n邮箱：student@example.test\r\n"
-                   "描述：选项 C 应为正确答案\r\n.\r\n<i>markup</i> & \"quotes\"\r\n.also kept\r\n");
+            << QByteArray("类型=GRE\r\n版本=" SOFTWARE_VERSION
+                          "\r\n类别：答案错误\r\n题目ID：42\r\n邮箱：student@example.test\r\n"
+                          "描述：选项 C 应为正确答案\r\n.\r\n<i>markup</i> & \"quotes\"\r\n.also kept\r\n");
         QTest::newRow("empty fields")
             << 0 << QString() << QString() << true
             << QByteArray("类型=GRE\r\n版本=" SOFTWARE_VERSION "\r\n类别：其他\r\n题目ID：42\r\n邮箱：\r\n"

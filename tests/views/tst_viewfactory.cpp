@@ -98,18 +98,30 @@ private slots:
         QTest::addColumn<QChar>("family");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("view");
-        QTest::newRow("verbal V3") << QChar('V') << "V3" << "Q3_ContentView";
-        QTest::newRow("verbal V7") << QChar('V') << "V7" << "Q7_ContentView";
-        QTest::newRow("verbal, first letter ignored") << QChar('V') << "M2" << "Q2_ContentView";
-        QTest::newRow("verbal, number past the family") << QChar('V') << "V8" << "StemOnlyView";
-        QTest::newRow("verbal, no number") << QChar('V') << "VA" << "StemOnlyView";
-        QTest::newRow("verbal, empty code") << QChar('V') << "" << "StemOnlyView";
-        QTest::newRow("verbal, one character") << QChar('V') << "V" << "StemOnlyView";
-        QTest::newRow("quantitative M4") << QChar('M') << "M4" << "M4_ContentView";
-        QTest::newRow("quantitative comparison") << QChar('M') << "M1C" << "M1_ContentView";
-        QTest::newRow("quantitative, first letter ignored") << QChar('M') << "V2" << "M2_ContentView";
-        QTest::newRow("quantitative, number past the family") << QChar('M') << "M5" << "StemOnlyView";
-        QTest::newRow("quantitative, empty code") << QChar('M') << "" << "StemOnlyView";
+        QTest::newRow("verbal V3") << QChar('V') << "V3"
+                                   << "Q3_ContentView";
+        QTest::newRow("verbal V7") << QChar('V') << "V7"
+                                   << "Q7_ContentView";
+        QTest::newRow("verbal, first letter ignored") << QChar('V') << "M2"
+                                                      << "Q2_ContentView";
+        QTest::newRow("verbal, number past the family") << QChar('V') << "V8"
+                                                        << "StemOnlyView";
+        QTest::newRow("verbal, no number") << QChar('V') << "VA"
+                                           << "StemOnlyView";
+        QTest::newRow("verbal, empty code") << QChar('V') << ""
+                                            << "StemOnlyView";
+        QTest::newRow("verbal, one character") << QChar('V') << "V"
+                                               << "StemOnlyView";
+        QTest::newRow("quantitative M4") << QChar('M') << "M4"
+                                         << "M4_ContentView";
+        QTest::newRow("quantitative comparison") << QChar('M') << "M1C"
+                                                 << "M1_ContentView";
+        QTest::newRow("quantitative, first letter ignored") << QChar('M') << "V2"
+                                                            << "M2_ContentView";
+        QTest::newRow("quantitative, number past the family") << QChar('M') << "M5"
+                                                              << "StemOnlyView";
+        QTest::newRow("quantitative, empty code") << QChar('M') << ""
+                                                  << "StemOnlyView";
     }
     void sectionViewBySecondCharacter() {
         QFETCH(QChar, family);
