@@ -196,7 +196,7 @@ private:
         run->process->setProcessEnvironment(env);
         run->process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Run* r = run.get();
-        connect(r->process.get(), &QProcess::readyReadStandardOutput, this, [this, r, killAfterMs] {
+        connect(r->process.get(), &QProcess::readyReadStandardOutput, this, [r, killAfterMs] {
             read(*r);
             if (r->started && r->killedAt < 0) {
                 // The kill comes at a random moment after the first quiz is on the screen.
