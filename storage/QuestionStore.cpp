@@ -6,37 +6,44 @@
 
 namespace QuestionStore {
 
+// The columns every question read selects, by name.
+static const QString Columns = QStringLiteral(
+    "SELECT q_id, q_no, q_from, q_type, q_stem, q_tips, q_passage, q_option_a, q_option_b, q_option_c, "
+    "q_option_d, q_option_e, q_option_f, q_option_g, q_option_h, q_ans, q_explanation, q_y_ans, q_mark, "
+    "q_level, q_note FROM TQB_QUESTION_INFO ");
+
 Question fromRow(const QSqlQuery& query) {
+    const auto text = [&query](const char* column) { return query.value(QLatin1String(column)).toString(); };
+    const auto number = [&query](const char* column) { return query.value(QLatin1String(column)).toInt(); };
     Question q;
-    q.q_id = query.value(0).toInt();
-    q.q_no = query.value(1).toInt();
-    q.q_from = query.value(2).toInt();
-    q.typeCode = query.value(3).toString();
-    q.stem = query.value(4).toString();
-    q.tips = query.value(5).toString();
-    q.passageId = query.value(6).toInt();
+    q.q_id = number("q_id");
+    q.q_no = number("q_no");
+    q.q_from = number("q_from");
+    q.typeCode = text("q_type");
+    q.stem = text("q_stem");
+    q.tips = text("q_tips");
+    q.passageId = number("q_passage");
+    static const char* const options[8] = {"q_option_a", "q_option_b", "q_option_c", "q_option_d",
+                                           "q_option_e", "q_option_f", "q_option_g", "q_option_h"};
     for (int i = 0; i < 8; ++i) {
-        const QString option = query.value(7 + i).toString();
+        const QString option = text(options[i]);
         if (option.isEmpty())
             break;
         q.options[i] = option;
     }
-    q.q_ans = query.value(15).toString();
-    q.explanation = query.value(16).toString();
-    q.q_y_ans = query.value(17).toString();
-    q.marked = query.value(18).toInt();
-    q.q_level = query.value(20).toInt();
-    const int noteColumn = query.record().indexOf(QStringLiteral("q_note"));
-    if (noteColumn >= 0)
-        q.q_note = query.value(noteColumn).toString();
+    q.q_ans = text("q_ans");
+    q.explanation = text("q_explanation");
+    q.q_y_ans = text("q_y_ans");
+    q.marked = number("q_mark");
+    q.q_level = number("q_level");
+    q.q_note = text("q_note");
     return q;
 }
 
 QVector<Question> loadRange(int qFrom, int qNo, int count) {
     QVector<Question> list;
     QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
+    query.prepare(Columns + QStringLiteral("WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
     query.addBindValue(qFrom);
     query.addBindValue(qNo);
     query.addBindValue(qNo + count);
@@ -54,7 +61,7 @@ Question loadByNo(int qFrom, int qNo) {
 
 Question loadById(int qId) {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_id = ?"));
+    query.prepare(Columns + QStringLiteral("WHERE q_id = ?"));
     query.addBindValue(qId);
     if (query.exec() && query.next())
         return fromRow(query);
@@ -62,7 +69,7 @@ Question loadById(int qId) {
 }
 
 QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
-    QString sql = QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ?");
+    QString sql = Columns + QStringLiteral("WHERE q_from = ?");
     if (filter == AnswerFilter::Unanswered)
         sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
     else if (filter == AnswerFilter::Answered)
@@ -87,7 +94,7 @@ QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
 QVector<Question> loadPassage(int qFrom, int passageId) {
     QVector<Question> rows;
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_passage = ?"));
+    query.prepare(Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ?"));
     query.addBindValue(qFrom);
     query.addBindValue(passageId);
     if (query.exec()) {

@@ -6,10 +6,10 @@
 
 class QSqlQuery;
 
-// Reading question rows into records. Whole rows are read by column position.
+// Reading question rows into records; every column is named.
 namespace QuestionStore {
 
-// Fills q_id to marked, q_level and q_note from a "SELECT *" row.
+// Fills a record from a row of the store's question columns, read by name.
 Question fromRow(const QSqlQuery& query);
 QVector<Question> loadRange(int qFrom, int qNo, int count);
 Question loadByNo(int qFrom, int qNo);
