@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -60,11 +61,6 @@ void connectChecked(const QObject* sender, const char* signal, const QObject* re
 MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainMenu) {
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
-
-    // The start page reads nothing from the bank: the key's derivation waits until the
-    // window is up; any page that reads the bank earlier opens it itself.
-    QMetaObject::invokeMethod(
-        this, [] { Database::instance(); }, Qt::QueuedConnection);
 
     // The stack sits in the window before any page is built into it; the pages not yet
     // built hold empty places.
@@ -181,6 +177,16 @@ void MainMenu::setCurrentIndex(int index) {
     stack->setCurrentIndex(index);
     if (index == Advert)
         static_cast<IntroView*>(pages[index])->refresh();
+}
+
+void MainMenu::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The start page reads nothing from the bank: the key's derivation waits until the
+    // window's first frame is drawn; a page that reads the bank earlier opens it itself.
+    if (!bankOpenQueued) {
+        bankOpenQueued = true;
+        QTimer::singleShot(0, this, [] { Database::instance(); });
+    }
 }
 
 void MainMenu::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* createPage(int index);
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::MainMenu> ui;
     bool closing = false;
+    bool bankOpenQueued = false;
     QStackedWidget* stack = nullptr;
     QWidget* pages[PageCount] = {};
 };
