@@ -6,11 +6,14 @@
 
 namespace QuestionStore {
 
-// The columns every question read selects, by name.
 static const QString Columns = QStringLiteral(
     "SELECT q_id, q_no, q_from, q_type, q_stem, q_tips, q_passage, q_option_a, q_option_b, q_option_c, "
     "q_option_d, q_option_e, q_option_f, q_option_g, q_option_h, q_ans, q_explanation, q_y_ans, q_mark, "
-    "q_level, q_note FROM TQB_QUESTION_INFO ");
+    "collect, q_level, q_note FROM TQB_QUESTION_INFO ");
+
+const QString& selectQuestions() {
+    return Columns;
+}
 
 Question fromRow(const QSqlQuery& query) {
     const auto text = [&query](const char* column) { return query.value(QLatin1String(column)).toString(); };

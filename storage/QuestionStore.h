@@ -11,6 +11,8 @@ namespace QuestionStore {
 
 // Fills a record from a row of the store's question columns, read by name.
 Question fromRow(const QSqlQuery& query);
+// "SELECT <the question columns, collect among them> FROM TQB_QUESTION_INFO ", for a WHERE to follow.
+const QString& selectQuestions();
 QVector<Question> loadRange(int qFrom, int qNo, int count);
 Question loadByNo(int qFrom, int qNo);
 Question loadById(int qId);

@@ -1,5 +1,7 @@
 #include "ResultStore.h"
 
+#include "QuestionStore.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -214,41 +216,17 @@ bool reviewQuestion(int qId, Question& q, bool& collected, bool& found) {
     collected = false;
     found = false;
     QSqlQuery query;
-    if (!prepare(query,
-                 QStringLiteral("SELECT q_id, q_no, q_from, q_type, q_stem, q_tips, q_passage, q_option_a, "
-                                "q_option_b, q_option_c, q_option_d, q_option_e, q_option_f, q_option_g, "
-                                "q_option_h, q_ans, q_explanation, q_y_ans, q_mark, collect, q_note "
-                                "FROM TQB_QUESTION_INFO WHERE q_id = ?"),
-                 what))
+    if (!prepare(query, QuestionStore::selectQuestions() + QStringLiteral("WHERE q_id = ?"), what))
         return false;
     query.addBindValue(qId);
     if (!run(query, what))
         return false;
     if (query.next()) {
         found = true;
-        const auto text = [&](const char* column) { return query.value(QLatin1String(column)).toString(); };
-        const auto number = [&](const char* column) { return query.value(QLatin1String(column)).toInt(); };
-        q.q_id = number("q_id");
-        q.q_no = number("q_no");
-        q.q_from = number("q_from");
-        q.typeCode = text("q_type");
-        q.stem = text("q_stem");
-        q.tips = text("q_tips");
-        q.passageId = number("q_passage");
-        // The options end at the first empty one, whatever the bank holds behind it.
-        const char* const options[8] = {"q_option_a", "q_option_b", "q_option_c", "q_option_d",
-                                        "q_option_e", "q_option_f", "q_option_g", "q_option_h"};
-        for (int i = 0; i < 8; ++i) {
-            q.options[i] = text(options[i]);
-            if (q.options[i].isEmpty())
-                break;
-        }
-        q.q_ans = text("q_ans");
-        q.explanation = text("q_explanation");
-        q.q_y_ans = text("q_y_ans");
-        q.marked = number("q_mark");
-        q.q_note = text("q_note");
-        collected = number("collect") != 0;
+        q = QuestionStore::fromRow(query);
+        // The review shows no difficulty.
+        q.q_level = 0;
+        collected = query.value(QStringLiteral("collect")).toInt() != 0;
     }
     return !query.lastError().isValid() || failed(query, what);
 }
