@@ -112,9 +112,7 @@ void SectionSessionView::showEvent(QShowEvent* event) {
 BaseView* SectionSessionView::viewAt(int index) {
     BaseView*& view = contentViews[index];
     if (!view) {
-        // Made without a parent and styled before it joins the stack: a view born inside a
-        // shown, styled page keeps the platform's faint scroll bars.
-        view = createSectionView(family, questions.at(index).typeCode, nullptr);
+        view = createSectionView(family, questions.at(index).typeCode, pageStack);
         view->setQuestion(questions.at(index));
         connect(view, &BaseView::answerChanged, this, &SectionSessionView::answerChanged);
         pageStack->addWidget(view);

@@ -63,7 +63,7 @@ void WritingSessionView::initContent() {
     pageStack->setObjectName(QStringLiteral("pageStack"));
     ui->verticalLayout->addWidget(pageStack);
     // The essay page shows an editor whatever the row's type code says.
-    contentView = new WritingContentView;
+    contentView = new WritingContentView(pageStack);
     contentView->setQuestion(question);
     pauseView = new PauseView(pageStack);
     pauseView->setObjectName(QStringLiteral("PauseView"));

@@ -39,9 +39,7 @@ int QuestionStack::builtViews() const {
 BaseView* QuestionStack::build(int index) {
     Question record = records.at(index);
     record.q_y_ans = answers.at(index);
-    // Made without a parent and styled before it joins the stack: a view born inside a shown,
-    // styled page keeps the platform's faint scroll bars.
-    BaseView* view = make(record, nullptr);
+    BaseView* view = make(record, this);
     view->setQuestion(record);
     connect(view, &BaseView::answerChanged, this, [this, view] {
         if (currentWidget() == view)

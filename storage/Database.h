@@ -5,7 +5,7 @@
 #include <QSqlDatabase>
 #include <functional>
 
-// Texts of the boxes about the bank that the specification's constants do not cover.
+// Texts of the boxes about a bank that opens but cannot serve the student.
 #define DB_READONLY_ERROR                                                                                    \
     "The question bank cannot be written, so nothing you answer will be saved. Make this folder and the "    \
     "file " DATABASE_NAME " in it writable for you, then start the program again:\n%1"
