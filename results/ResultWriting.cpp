@@ -2,16 +2,16 @@
 #include "ViewParts.h"
 #include "ui_ResultWriting.h"
 
+#include "EssayForm.h"
 #include "MessageBox.h"
 #include "ResultStore.h"
 #include "StoreFailure.h"
 #include "TableButtons.h"
+#include "TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QTextStream>
 
 ResultWriting::ResultWriting(QWidget* parent) : QWidget(parent), ui(new Ui::ResultWriting) {
     ui->setupUi(this);
@@ -59,32 +59,23 @@ int ResultWriting::wordCount(const QString& plainText) {
     return plainText.split(QRegularExpression(QStringLiteral("(\\s|\\n|\\r)+")), Qt::SkipEmptyParts).size();
 }
 
-QString ResultWriting::essayText(const QString& stored) {
-    // Only the enclosing paragraph tags are dropped; a text without them is kept whole.
-    QString text = stored;
-    if (text.startsWith(QLatin1String("<p>")) && text.endsWith(QLatin1String("</p>")))
-        text = text.mid(3, text.size() - 7);
-    return text.replace(QLatin1String("</p><p>"), QLatin1String("\n"))
-        .replace(QLatin1String("&#39;"), QLatin1String("'"));
-}
-
 void ResultWriting::exportText() {
     const QString fileName = QFileDialog::getSaveFileName(
         this, tr("导出文本"), QDir::homePath() + QStringLiteral("/Desktop/Text.txt"),
         QStringLiteral("TXT (*.txt)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        MessageBox::information(this, tr("打开文件失败！"), file.errorString());
-        return;
+    QString error;
+    switch (TextFile::write(fileName, EssayForm::toPlain(userEssay), error)) {
+    case TextFile::Result::Written:
+        break;
+    case TextFile::Result::NotOpened:
+        MessageBox::information(this, tr("打开文件失败！"), error);
+        break;
+    case TextFile::Result::NotWritten:
+        MessageBox::information(this, tr("保存文件失败！"), error);
+        break;
     }
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out.setGenerateByteOrderMark(false);
-    out << essayText(userEssay);
-    out.flush();
-    file.close();
 }
 
 void ResultWriting::actionAdd(bool ok) {

@@ -16,8 +16,6 @@ public:
 
     void initData(int q_from, int q_no);
 
-    // The stored paragraph form as plain lines, as the export writes them.
-    static QString essayText(const QString& stored);
     static int wordCount(const QString& plainText);
 
 public slots:

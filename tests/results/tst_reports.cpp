@@ -6,6 +6,7 @@
 #include "ResultView.h"
 #include "ResultWriting.h"
 #include "TableProbe.h"
+#include "WritingSessionView.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -15,7 +16,12 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,11 +47,30 @@ void answerFileDialog(const QString& fileName) {
         if (fileName.isEmpty()) {
             dialog->reject();
         } else {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
             dialog->selectFile(fileName);
             QMetaObject::invokeMethod(dialog, "accept");
         }
     });
 }
+
+QByteArray contentOf(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Lets this process write files of at most `bytes`, as a full disk would.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    rlimit before{};
+};
 
 } // namespace
 
@@ -64,6 +89,14 @@ private:
             ->value(QStringLiteral("SELECT collect FROM TQB_QUESTION_INFO WHERE q_from = ? AND q_no = ?"),
                     {qFrom, qNo})
             .toInt();
+    }
+
+    // Types the essay of test 1 on the essay section page and leaves it with Home.
+    void typeEssay(const QString& text) {
+        WritingSessionView writing;
+        writing.load(1, 1, 0);
+        writing.findChild<QTextEdit*>(QStringLiteral("text_answer"))->setPlainText(text);
+        writing.findChild<QPushButton*>(QStringLiteral("button_home"))->click();
     }
 
 private slots:
@@ -394,10 +427,80 @@ private slots:
                  QStringLiteral("加入错题本"));
     }
 
+    void essayExportWritesWhatWasTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("marks and lines") << QStringLiteral("It's <mine> & yours &amp;\n\n  second   line\n");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("written like the stored form")
+            << QStringLiteral("<p class=\"verbatim\">x</p><p>y</p>");
+    }
+    void essayExportWritesWhatWasTyped() {
+        QFETCH(QString, typed);
+        typeEssay(typed);
+        ResultWriting page;
+        page.initData(1, 1);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("essay.txt"));
+        answerFileDialog(file);
+        page.exportText();
+        QCOMPARE(QString::fromUtf8(contentOf(file)), typed);
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    void essayExportThatCannotBeWrittenWholeIsTold_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("full disk") << QStringLiteral("essay.txt") << QStringLiteral("保存文件失败！");
+        QTest::newRow("full device") << QStringLiteral("/dev/full") << QStringLiteral("保存文件失败！");
+        QTest::newRow("read-only folder")
+            << QStringLiteral("locked/essay.txt") << QStringLiteral("打开文件失败！");
+    }
+    void essayExportThatCannotBeWrittenWholeIsTold() {
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        typeEssay(QString(70000, QLatin1Char('w')));
+        ResultWriting page;
+        page.initData(1, 1);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).absoluteFilePath(target);
+        if (target.startsWith(QLatin1String("/dev/")) && !QFileInfo::exists(target))
+            QSKIP("no such device here");
+        const QString folder = QFileInfo(file).path();
+        QDir().mkpath(folder);
+        if (target.startsWith(QLatin1String("locked/"))) {
+            if (geteuid() == 0)
+                QSKIP("the superuser writes into any folder");
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const bool earlier = !target.startsWith(QLatin1String("/"));
+        if (earlier && !target.startsWith(QLatin1String("locked/"))) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier text");
+        }
+        answerFileDialog(file);
+        {
+            FileSizeLimit full(target == QLatin1String("essay.txt") ? 4096 : RLIM_INFINITY);
+            page.exportText();
+        }
+        QCOMPARE(boxes->titles(), QStringList{title});
+        if (target == QLatin1String("essay.txt")) {
+            // The earlier file stands as it was, and no half-written copy is left beside it.
+            QCOMPARE(contentOf(file), QByteArray("earlier text"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QStringLiteral("essay.txt")});
+        } else if (target.startsWith(QLatin1String("/dev/"))) {
+            QVERIFY(!QFileInfo(target).isFile());
+        } else {
+            QVERIFY(!QFile::exists(file));
+        }
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
     void wordCounts() {
         QCOMPARE(ResultWriting::wordCount(QStringLiteral("two   \n words")), 2);
         QCOMPARE(ResultWriting::wordCount(QString()), 0);
-        QCOMPARE(ResultWriting::essayText(QString()), QString());
     }
 };
 
