@@ -6,6 +6,7 @@
 #include "ui_Q6_ContentView.h"
 
 #include <QHash>
+#include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -40,6 +41,7 @@ Q6_ContentView::Q6_ContentView(QWidget* parent) : BaseView(parent), ui(new Ui::Q
     ui->setupUi(this);
     connect(ui->text_question, &QTextBrowser::anchorClicked, this, &Q6_ContentView::setAnswer,
             Qt::DirectConnection);
+    ui->text_question->viewport()->installEventFilter(this);
 }
 
 Q6_ContentView::~Q6_ContentView() = default;
@@ -109,6 +111,19 @@ QString Q6_ContentView::getAnswer() {
 
 void Q6_ContentView::showAnswer(bool show) {
     ViewParts::showPanel(answerView, show);
+}
+
+bool Q6_ContentView::eventFilter(QObject* watched, QEvent* event) {
+    // Only a sentence changes the answer: a press beside every sentence (an indent, the
+    // space below the text) would clear it, a double click would leave one word of it.
+    if (watched == ui->text_question->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonPress &&
+            ui->text_question->anchorAt(static_cast<QMouseEvent*>(event)->pos()).isEmpty())
+            return true;
+    }
+    return BaseView::eventFilter(watched, event);
 }
 
 void Q6_ContentView::setAnswer(QUrl ans) {

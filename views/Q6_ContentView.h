@@ -26,6 +26,9 @@ public:
 protected slots:
     void setAnswer(QUrl ans);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initContent();
     // Shows the passage with its sentence links; returns the range each link selects.

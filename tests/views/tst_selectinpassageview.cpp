@@ -14,6 +14,13 @@ QTextBrowser* passageOf(const BaseView* view) {
     return view->findChild<QTextBrowser*>(QStringLiteral("text_question"));
 }
 
+// As a window system sends it: a click, then a second press that is a double click.
+void doubleClick(QTextBrowser* browser, QPoint spot) {
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    QTest::mouseDClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    QTest::mouseRelease(browser->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+}
+
 QVector<SentenceLinks::Link> linksOf(const QTextBrowser* browser) {
     return ViewParts::sentenceLinksIn(browser->document());
 }
@@ -78,21 +85,34 @@ private slots:
         }
     }
 
-    void clickOutsideTheSentencesWithdrawsTheAnswer() {
+    void clickOutsideTheSentencesKeepsTheAnswer() {
         OpenBank bank;
         const int id =
             storedPassageQuestion(bank.rows(), QStringLiteral("A Title\nFirst sentence. Second sentence."));
         ShownView first(storedRecord(id, QStringLiteral(" Second sentence.")));
         QTextBrowser* browser = passageOf(first.view());
         QCOMPARE(first.view()->getAnswer(), QStringLiteral(" Second sentence."));
-        // Below the last line, where no sentence is.
-        const QPoint below(browser->viewport()->width() / 2, browser->viewport()->height() - 5);
-        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, below);
-        QCOMPARE(first.view()->getAnswer(), QString());
+        QSignalSpy changed(first.view(), &BaseView::answerChanged);
+        // Below the last line and in the indent of the paragraph, where no sentence is.
+        QTextCursor indent(browser->document());
+        indent.setPosition(linksOf(browser).first().range.start - 2);
+        for (const QPoint& spot :
+             {QPoint(browser->viewport()->width() / 2, browser->viewport()->height() - 5),
+              browser->cursorRect(indent).center()}) {
+            QVERIFY(browser->anchorAt(spot).isEmpty());
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+            QCOMPARE(first.view()->getAnswer(), QStringLiteral(" Second sentence."));
+            doubleClick(browser, spot);
+            QCOMPARE(first.view()->getAnswer(), QStringLiteral(" Second sentence."));
+        }
+        QCOMPARE(changed.count(), 0);
 
-        ShownView again(storedRecord(id, first.view()->getAnswer()));
-        QVERIFY(!passageOf(again.view())->textCursor().hasSelection());
-        QCOMPARE(again.view()->getAnswer(), QString());
+        // Another sentence is another answer, clicked once or twice.
+        QTextCursor word(browser->document());
+        word.setPosition(linksOf(browser).first().range.start + 3);
+        doubleClick(browser, browser->cursorRect(word).center());
+        QCOMPARE(first.view()->getAnswer(), QStringLiteral("First sentence."));
+        QVERIFY(changed.count() >= 1);
     }
 
     void linkSignalSelectsTheSentence() {
