@@ -1,7 +1,6 @@
 #include "UpdateDialog.h"
 
 #include "AppConfig.h"
-#include "Database.h"
 #include "ui_UpdateDialog.h"
 
 #include <QDesktopServices>
@@ -120,7 +119,7 @@ void UpdateDialog::actionNotice() {
 }
 
 void UpdateDialog::actionPass() {
-    if (!UpdateCheck::skipVersion(version))
-        Database::reportWriteFailure(QStringLiteral("the version to skip, %1").arg(version));
+    // A refused save is told by the store.
+    UpdateCheck::skipVersion(version);
     close();
 }

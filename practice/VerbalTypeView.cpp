@@ -1,7 +1,6 @@
 #include "VerbalTypeView.h"
 
 #include "BaseView.h"
-#include "Database.h"
 #include "QuestionPages.h"
 #include "QuestionStack.h"
 #include "QuestionStore.h"
@@ -79,8 +78,8 @@ void VerbalTypeView::saveCurrentAnswer() {
         return;
     Question& q = questions[currentIndex];
     q.q_y_ans = answer;
-    if (!QuestionStore::saveAnswer(q.q_from, q.q_no, answer))
-        Database::reportWriteFailure(QStringLiteral("the answer to question %1 was not stored").arg(q.q_no));
+    // A refused save is told by the store.
+    QuestionStore::saveAnswer(q.q_from, q.q_no, answer);
 }
 
 void VerbalTypeView::actionNext() {

@@ -21,6 +21,8 @@
 static Database* s_instance = nullptr;
 // Whether the student has already been told that saving does not work in this run.
 static bool s_toldCannotSave = false;
+// The same for reading.
+static bool s_toldCannotRead = false;
 
 namespace {
 
@@ -153,6 +155,7 @@ void Database::release() {
 
 Database::Database() {
     s_toldCannotSave = false;
+    s_toldCannotRead = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral(DRIVER_NAME))) {
         reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_DRIVER_ERROR));
         std::exit(1);
@@ -206,6 +209,14 @@ void Database::reportWriteFailure(const QString& message) {
     showBankBox(QStringLiteral(DB_WRITE_ERROR).arg(message, QDir::toNativeSeparators(bankFolder())));
 }
 
+void Database::reportReadFailure(const QString& message) {
+    qWarning() << "bank: a read failed:" << message;
+    if (s_toldCannotRead)
+        return;
+    s_toldCannotRead = true;
+    showBankBox(QStringLiteral(DB_READ_ERROR).arg(message));
+}
+
 bool Database::open() {
     QString path = prepareBankCopy();
     const QFileInfo info(path);
@@ -223,6 +234,7 @@ bool Database::open() {
     db.setPassword(AppConfig::value(QStringLiteral("questionBankPassword")));
     if (!db.open()) {
         s_toldCannotSave = true;
+        s_toldCannotRead = true;
         reportFailure(QStringLiteral(DB_ERROR_TITLE), QStringLiteral(DB_OPEN_ERROR));
         return false;
     }
@@ -232,6 +244,7 @@ bool Database::open() {
     if (!missing.isEmpty()) {
         db.close();
         s_toldCannotSave = true;
+        s_toldCannotRead = true;
         showBankBox(QStringLiteral(DB_SCHEMA_ERROR).arg(missing, QDir::toNativeSeparators(path)));
         return false;
     }

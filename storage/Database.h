@@ -16,6 +16,7 @@
     "The question bank was an empty file that held no work. A fresh copy was made; the empty file was "      \
     "kept as:\n%1"
 #define DB_WRITE_ERROR "A change could not be saved to the question bank: %1\nFolder: %2"
+#define DB_READ_ERROR "The question bank could not be read, so this page may be incomplete: %1"
 
 // Owner of the single default connection to the per-user copy of the bank.
 class Database {
@@ -43,6 +44,9 @@ public:
     // The first call in a run shows one box naming the bank's folder; later calls, and
     // calls after the open already said the bank cannot be written, are only logged.
     static void reportWriteFailure(const QString& message);
+    // The same for a read that failed: one box in a run, later calls only logged, and none
+    // after the open already said the bank cannot open.
+    static void reportReadFailure(const QString& message);
 
     bool close();
     bool isOpen();

@@ -1,12 +1,8 @@
 #include "MockTestStore.h"
 
-#include "Database.h"
+#include "Statement.h"
+#include "StoredAnswer.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
-#include <QtDebug>
 #include <functional>
 
 namespace MockTestStore {
@@ -17,54 +13,15 @@ const QString columns =
     QStringLiteral("mock_test_id, mock_test_name, mock_test_last_session, mock_test_last_step, "
                    "mock_test_last_second, mode");
 
-// One bound statement; a failure is reported to the student (once) and returns false.
 bool run(const QString& sql, const QVariantList& binds) {
-    QSqlQuery query;
-    if (!query.prepare(sql)) {
-        Database::reportWriteFailure(query.lastError().text());
-        return false;
-    }
-    for (const QVariant& value : binds)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        Database::reportWriteFailure(query.lastError().text());
-        return false;
-    }
-    return true;
+    return Statement::write(sql, binds).ok();
 }
 
-// Runs the statements as one transaction, so they happen whole or not at all; a bank
-// that cannot start one still gets them in order.
 bool inTransaction(const std::function<bool()>& statements) {
-    QSqlDatabase db = QSqlDatabase::database();
-    const bool started = db.transaction();
-    const bool ok = statements();
-    if (!started)
-        return ok;
-    if (ok && db.commit())
-        return true;
-    if (ok)
-        Database::reportWriteFailure(db.lastError().text());
-    db.rollback();
-    return false;
+    return !Statement::transaction(statements).isValid();
 }
 
-// A read that fails is logged; the pages then show what they have.
-bool select(QSqlQuery& query, const QString& sql, const QVariantList& binds) {
-    if (!query.prepare(sql)) {
-        qWarning() << "mock tests: cannot read:" << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& value : binds)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << "mock tests: cannot read:" << query.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-TestRow fromRow(const QSqlQuery& query) {
+TestRow fromRow(const Statement& query) {
     TestRow row;
     row.id = query.value(QStringLiteral("mock_test_id")).toInt();
     row.name = query.value(QStringLiteral("mock_test_name")).toString();
@@ -75,14 +32,9 @@ TestRow fromRow(const QSqlQuery& query) {
     return row;
 }
 
-// An empty answer stores NULL: not answered.
-QVariant storedAnswer(const QString& answer) {
-    return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);
-}
-
 bool updateAnswer(int testId, int qNo, const QString& answer) {
     return run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
-               {storedAnswer(answer), testId, qNo});
+               {StoredAnswer::of(answer), testId, qNo});
 }
 
 } // namespace
@@ -97,21 +49,17 @@ Progress progressOf(const TestRow& row) {
 
 QVector<TestRow> loadAll() {
     QVector<TestRow> rows;
-    QSqlQuery query;
-    if (!select(query,
-                QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order").arg(columns),
-                {}))
-        return rows;
+    Statement query = Statement::read(
+        QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO ORDER BY mock_test_order").arg(columns));
     while (rows.size() < MaxListed && query.next())
         rows.append(fromRow(query));
     return rows;
 }
 
 TestRow load(int testId) {
-    QSqlQuery query;
-    if (select(query, QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?").arg(columns),
-               {testId}) &&
-        query.next())
+    Statement query = Statement::read(
+        QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?").arg(columns), {testId});
+    if (query.next())
         return fromRow(query);
     TestRow none;
     none.id = testId;
@@ -119,20 +67,15 @@ TestRow load(int testId) {
 }
 
 int mode(int testId) {
-    QSqlQuery query;
-    if (select(query, QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"),
-               {testId}) &&
-        query.next())
-        return query.value(QStringLiteral("mode")).toInt();
-    return 0;
+    Statement query = Statement::read(
+        QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"), {testId});
+    return query.next() ? query.value(QStringLiteral("mode")).toInt() : 0;
 }
 
 QString tipText(int tipsId) {
-    QSqlQuery query;
-    if (select(query, QStringLiteral("SELECT tips_text FROM TQB_TIPS_INFO WHERE tips_id = ?"), {tipsId}) &&
-        query.next())
-        return query.value(QStringLiteral("tips_text")).toString();
-    return QString();
+    Statement query =
+        Statement::read(QStringLiteral("SELECT tips_text FROM TQB_TIPS_INFO WHERE tips_id = ?"), {tipsId});
+    return query.next() ? query.value(QStringLiteral("tips_text")).toString() : QString();
 }
 
 bool setMode(int testId, int mode) {
@@ -178,7 +121,8 @@ bool redo(int testId) {
                        "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
                        "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
                    {testId}) &&
-               run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = NULL WHERE q_from = ?"), {testId});
+               run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ?"),
+                   {StoredAnswer::notAnswered(), testId});
     });
 }
 

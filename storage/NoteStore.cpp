@@ -1,30 +1,31 @@
 #include "NoteStore.h"
 
-#include "BoundQuery.h"
-
-#include <QSqlQuery>
-#include <QVariant>
+#include "Database.h"
+#include "Statement.h"
 
 namespace NoteStore {
 
 Read load(int qId) {
     Read read;
-    QSqlQuery query;
-    read.ok = execBound(query, QStringLiteral("SELECT q_note FROM TQB_QUESTION_INFO WHERE q_id = ?"), {qId},
-                        &read.error);
-    if (read.ok && query.next())
+    Statement query =
+        Statement::read(QStringLiteral("SELECT q_note FROM TQB_QUESTION_INFO WHERE q_id = ?"), {qId});
+    if (query.next())
         read.note = query.value(QStringLiteral("q_note")).toString();
+    read.ok = query.ok();
+    read.error = query.error().text();
     return read;
 }
 
 QString save(int qId, const QString& note) {
-    QSqlQuery query;
-    QString error;
-    if (!execBound(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = ? WHERE q_id = ?"),
-                   {note, qId}, &error))
+    const Statement query = Statement::write(
+        QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = ? WHERE q_id = ?"), {note, qId});
+    if (!query.ok())
+        return query.error().text();
+    if (query.rowsAffected() != 1) {
+        const QString error = QStringLiteral("question %1 is not in the bank").arg(qId);
+        Database::reportWriteFailure(error);
         return error;
-    if (query.numRowsAffected() != 1)
-        return QStringLiteral("question %1 is not in the bank").arg(qId);
+    }
     return QString();
 }
 

@@ -10,6 +10,7 @@ struct Read {
     QString note;
     QString error;
 };
+// A failed read is told to the student, as every failure here is.
 Read load(int qId);
 // Stores the note (empty clears it); the error's text, or an empty text when it was stored.
 QString save(int qId, const QString& note);

@@ -1,30 +1,26 @@
 #include "PracticeLog.h"
 
-#include "StoreQuery.h"
-
-#include <QDebug>
-#include <QSqlQuery>
-#include <QVariant>
+#include "Statement.h"
+#include "StoredAnswer.h"
 
 namespace PracticeLog {
 
-using StoreQuery::run;
-
 namespace {
 
-QVariant nullable(const QString& text) {
-    return text.isNull() ? QVariant(QVariant::String) : QVariant(text);
+bool storeAnswer(int qId, const QString& answer) {
+    return Statement::write(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
+                            {StoredAnswer::of(answer), qId})
+        .ok();
 }
 
-bool restore(QSqlQuery& query, const QVector<Attempt>& withdrawn, QString& error) {
+bool restore(const QVector<Attempt>& withdrawn) {
     // Latest first, so a question met twice gets back what it had before both.
     for (int i = withdrawn.size() - 1; i >= 0; --i) {
         const Attempt& a = withdrawn.at(i);
         if (a.row > 0 &&
-            !run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO WHERE rowid = ?"), {a.row}, error))
+            !Statement::write(QStringLiteral("DELETE FROM TQB_RECORD_INFO WHERE rowid = ?"), {a.row}).ok())
             return false;
-        if (!run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
-                 {nullable(a.storedAnswer), a.qId}, error))
+        if (!storeAnswer(a.qId, a.storedAnswer))
             return false;
     }
     return true;
@@ -32,31 +28,34 @@ bool restore(QSqlQuery& query, const QVector<Attempt>& withdrawn, QString& error
 
 bool store(Attempt* attempt, const QVector<Attempt>& withdrawn) {
     qint64 row = attempt ? attempt->row : 0;
-    const bool ok = StoreQuery::write([&](QSqlQuery& query, QString& error) {
-        if (!restore(query, withdrawn, error))
+    const QSqlError error = Statement::transaction([&] {
+        if (!restore(withdrawn))
             return false;
         if (!attempt)
             return true;
         const QString date = attempt->when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QString answer = attempt->answer.isNull() ? QStringLiteral("") : attempt->answer;
         if (row > 0) {
-            if (!run(query,
+            if (!Statement::write(
                      QStringLiteral("UPDATE TQB_RECORD_INFO SET q_date = ?, q_answer = ? WHERE rowid = ?"),
-                     {date, answer, row}, error))
+                     {date, answer, row})
+                     .ok())
                 return false;
         } else {
-            if (!run(query, QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"),
-                     {QString::number(attempt->qId), date, answer}, error) ||
-                !run(query, QStringLiteral("SELECT last_insert_rowid()"), {}, error) || !query.next())
+            if (!Statement::write(QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?,?,?)"),
+                                  {QString::number(attempt->qId), date, answer})
+                     .ok())
                 return false;
-            row = query.value(0).toLongLong();
+            Statement inserted = Statement::read(QStringLiteral("SELECT last_insert_rowid()"));
+            if (!inserted.next())
+                return false;
+            row = inserted.value(0).toLongLong();
         }
-        return run(query, QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
-                   {nullable(attempt->storedAnswer), attempt->qId}, error);
+        return storeAnswer(attempt->qId, attempt->storedAnswer);
     });
-    if (ok && attempt)
+    if (!error.isValid() && attempt)
         attempt->row = row;
-    return ok;
+    return !error.isValid();
 }
 
 } // namespace
@@ -70,26 +69,20 @@ bool withdraw(const QVector<Attempt>& withdrawn) {
 }
 
 bool clear() {
-    return StoreQuery::write([](QSqlQuery& query, QString& error) {
-        return run(query, QStringLiteral("DELETE FROM TQB_RECORD_INFO"), {}, error);
-    });
+    return !Statement::transaction([] {
+                return Statement::write(QStringLiteral("DELETE FROM TQB_RECORD_INFO")).ok();
+            }).isValid();
 }
 
 QVector<Entry> listPool(int pool, int limit) {
     QVector<Entry> entries;
-    QSqlQuery query;
-    QString error;
     const int lower = pool * 1000;
-    if (!run(query,
-             QStringLiteral(
-                 "SELECT r.q_id, r.q_date, r.q_answer, q.q_no, q.q_from, q.q_type, q.q_ans, q.q_note, "
-                 "q.q_level, q.collect FROM TQB_RECORD_INFO r JOIN TQB_QUESTION_INFO q "
-                 "ON r.q_id = q.q_id WHERE q.q_from >= ? AND q.q_from < ? "
-                 "ORDER BY r.q_date DESC LIMIT ?"),
-             {lower, lower + 1000, limit}, error)) {
-        qWarning() << "bank: the practice log could not be read:" << error;
-        return entries;
-    }
+    Statement query = Statement::read(
+        QStringLiteral("SELECT r.q_id, r.q_date, r.q_answer, q.q_no, q.q_from, q.q_type, q.q_ans, q.q_note, "
+                       "q.q_level, q.collect FROM TQB_RECORD_INFO r JOIN TQB_QUESTION_INFO q "
+                       "ON r.q_id = q.q_id WHERE q.q_from >= ? AND q.q_from < ? "
+                       "ORDER BY r.q_date DESC LIMIT ?"),
+        {lower, lower + 1000, limit});
     while (query.next()) {
         Entry e;
         Question& q = e.question;

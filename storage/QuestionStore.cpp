@@ -1,7 +1,9 @@
 #include "QuestionStore.h"
 
+#include "Statement.h"
+#include "StoredAnswer.h"
+
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace QuestionStore {
@@ -45,15 +47,11 @@ Question fromRow(const QSqlQuery& query) {
 
 QVector<Question> loadRange(int qFrom, int qNo, int count) {
     QVector<Question> list;
-    QSqlQuery query;
-    query.prepare(Columns + QStringLiteral("WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"));
-    query.addBindValue(qFrom);
-    query.addBindValue(qNo);
-    query.addBindValue(qNo + count);
-    if (!query.exec())
-        return list;
-    while (query.next() && list.size() < count)
-        list.append(fromRow(query));
+    Statement query =
+        Statement::read(Columns + QStringLiteral("WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"),
+                        {qFrom, qNo, qNo + count});
+    while (list.size() < count && query.next())
+        list.append(fromRow(query.row()));
     return list;
 }
 
@@ -63,69 +61,48 @@ Question loadByNo(int qFrom, int qNo) {
 }
 
 Question loadById(int qId) {
-    QSqlQuery query;
-    query.prepare(Columns + QStringLiteral("WHERE q_id = ?"));
-    query.addBindValue(qId);
-    if (query.exec() && query.next())
-        return fromRow(query);
-    return Question();
+    Statement query = Statement::read(Columns + QStringLiteral("WHERE q_id = ?"), {qId});
+    return query.next() ? fromRow(query.row()) : Question();
 }
 
 QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
     QString sql = Columns + QStringLiteral("WHERE q_from = ?");
     if (filter == AnswerFilter::Unanswered)
-        sql += QStringLiteral(" AND (q_y_ans ISNULL OR q_y_ans='')");
+        sql += QStringLiteral(" AND ") + StoredAnswer::unansweredCondition();
     else if (filter == AnswerFilter::Answered)
-        sql += QStringLiteral(" AND q_y_ans NOTNULL AND q_y_ans<>''");
-    const bool byLevel = level >= 1 && level <= 4;
-    if (byLevel)
+        sql += QStringLiteral(" AND NOT ") + StoredAnswer::unansweredCondition();
+    QVariantList binds{qFrom};
+    if (level >= 1 && level <= 4) {
         sql += QStringLiteral(" AND q_level = ?");
-
+        binds << level;
+    }
     QVector<Question> rows;
-    QSqlQuery query;
-    query.prepare(sql);
-    query.addBindValue(qFrom);
-    if (byLevel)
-        query.addBindValue(level);
-    if (!query.exec())
-        return rows;
+    Statement query = Statement::read(sql, binds);
     while (query.next())
-        rows.append(fromRow(query));
+        rows.append(fromRow(query.row()));
     return rows;
 }
 
 QVector<Question> loadPassage(int qFrom, int passageId) {
     QVector<Question> rows;
-    QSqlQuery query;
-    query.prepare(Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ?"));
-    query.addBindValue(qFrom);
-    query.addBindValue(passageId);
-    if (query.exec()) {
-        while (query.next())
-            rows.append(fromRow(query));
-    }
+    Statement query =
+        Statement::read(Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ?"), {qFrom, passageId});
+    while (query.next())
+        rows.append(fromRow(query.row()));
     return rows;
 }
 
-static QVariant storedAnswer(const QString& answer) {
-    return answer.isEmpty() ? QVariant(QVariant::String) : QVariant(answer);
-}
-
 bool saveAnswer(int qFrom, int qNo, const QString& answer) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"));
-    query.addBindValue(storedAnswer(answer));
-    query.addBindValue(qFrom);
-    query.addBindValue(qNo);
-    return query.exec();
+    return Statement::write(
+               QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
+               {StoredAnswer::of(answer), qFrom, qNo})
+        .ok();
 }
 
 bool saveAnswerById(int qId, const QString& answer) {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"));
-    query.addBindValue(storedAnswer(answer));
-    query.addBindValue(qId);
-    return query.exec();
+    return Statement::write(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
+                            {StoredAnswer::of(answer), qId})
+        .ok();
 }
 
 } // namespace QuestionStore

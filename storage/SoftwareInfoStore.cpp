@@ -1,21 +1,11 @@
 #include "SoftwareInfoStore.h"
 
-#include "BoundQuery.h"
-
-#include <QSqlQuery>
-#include <QVariant>
-#include <QtDebug>
+#include "Statement.h"
 
 namespace SoftwareInfoStore {
 
 Versions versions() {
-    QSqlQuery query;
-    QString error;
-    if (!execBound(query, QStringLiteral("SELECT currentVersion, passVersion FROM SoftwareInfo"), {},
-                   &error)) {
-        qWarning() << "bank: the stored versions could not be read:" << error;
-        return {};
-    }
+    Statement query = Statement::read(QStringLiteral("SELECT currentVersion, passVersion FROM SoftwareInfo"));
     if (!query.next())
         return {};
     return {query.value(QStringLiteral("currentVersion")).toString(),
@@ -23,11 +13,7 @@ Versions versions() {
 }
 
 bool skip(const QString& version) {
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("UPDATE SoftwareInfo SET passVersion = ?")))
-        return false;
-    query.addBindValue(version);
-    return query.exec();
+    return Statement::write(QStringLiteral("UPDATE SoftwareInfo SET passVersion = ?"), {version}).ok();
 }
 
 } // namespace SoftwareInfoStore

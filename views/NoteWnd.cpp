@@ -1,7 +1,5 @@
 #include "NoteWnd.h"
 
-#include "Database.h"
-#include "MessageBox.h"
 #include "NoteStore.h"
 #include "WidgetCommon.h"
 #include "ui_NoteWnd.h"
@@ -18,11 +16,8 @@ void NoteWnd::setQuestion(Question q, QAbstractButton* button) {
     question = q;
     noteButton = button;
     const NoteStore::Read read = NoteStore::load(question.q_id);
-    // A note that could not be read is not overwritten by an empty one.
+    // A note that could not be read (the store told the student) is not overwritten by an empty one.
     ui->NoteSaveBtn->setEnabled(read.ok);
-    if (!read.ok)
-        MessageBox::information(this, tr("提醒"),
-                                tr("The note could not be read from the question bank: %1").arg(read.error));
     // Notes are stored as plain text; reading them back as plain text keeps markup the
     // student typed as it was typed.
     ui->NoteTextBrowser->setPlainText(read.note);
@@ -38,12 +33,9 @@ void NoteWnd::showEvent(QShowEvent* event) {
 
 void NoteWnd::on_NoteSaveBtn_clicked() {
     const QString note = ui->NoteTextBrowser->toPlainText();
-    const QString error = NoteStore::save(question.q_id, note);
-    if (!error.isEmpty()) {
-        // The window stays open so the text is not lost.
-        Database::reportWriteFailure(error);
+    // A refused save is told by the store; the window stays open so the text is not lost.
+    if (!NoteStore::save(question.q_id, note).isEmpty())
         return;
-    }
     setToggle(note);
     close();
 }

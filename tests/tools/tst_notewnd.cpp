@@ -205,7 +205,7 @@ private slots:
         auto* wnd = new NoteWnd;
         wnd->setQuestion(withId(withNote), toggle.get());
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().startsWith(QStringLiteral("The note could not be read")));
+        QVERIFY(shown.first().contains(QStringLiteral("could not be read")));
         QVERIFY(!wnd->findChild<QPushButton*>(QStringLiteral("NoteSaveBtn"))->isEnabled());
         delete wnd;
         Database::instance();
