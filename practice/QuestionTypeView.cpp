@@ -19,6 +19,13 @@ QString countText(int n) {
     return n >= 0 && n <= 10 ? QString::fromUtf8(numerals[n]) : QString::number(n);
 }
 
+int poolQuestionCount(int pool) {
+    int count = 0;
+    for (int type = 0; type < TypeCount; ++type)
+        count += matchingRows(sourceCode(pool, type), Conditions()).size();
+    return count;
+}
+
 const char* const TypeNames[TypeCount] = {"Quant-Multiple Answer",        "Quant-Multiple Choice",
                                           "Quant-Numeric Entry",          "Quant-Quantitative Comparison",
                                           "Verbal-Reading Comprehension", "Verbal-Text Completion",
@@ -143,22 +150,16 @@ void QuestionTypeView::selectPool(int newPool, bool checked) {
         const QString prefix = newPool == 0 ? QStringLiteral("Corvel ") : QStringLiteral("机经预测 ");
         for (int type = 0; type < TypeCount; ++type)
             typeLabel(type)->setText(prefix + QLatin1String(TypeNames[type]));
-        if (newPool == 0) {
-            ui->label_6->setText(QStringLiteral(
-                "分题型练习部分收录了Corvel GRE全部题目。学生可选择Question Pool，Question "
-                "Number，Difficulty 和 "
-                "Time Limit生成Quiz，每个Quiz做完会出现一个Review Report，可查看解析，加入错题本。"));
-            // The number of mock tests is the bank's, not a fixed "four".
-            ui->label_7->setText(
-                QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目均来自以下的题库")
-                    .arg(countText(MockTestStore::loadAll().size())));
-        } else {
-            ui->label_6->setText(QStringLiteral(
-                "分题型练习部分收录了GRE机经最新完整题库全部题目。学生可选择Question Pool，Question Number，"
-                "Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
-                "Report，可查看解析，加入错题本。"));
-            ui->label_7->setText(QStringLiteral("注：Take a Mock Test中机经预测套题的题目均来自以下题库"));
-        }
+        // What the bank holds, counted: the pool's questions, and mock tests whose questions
+        // are their own rows, not drawn from the pools.
+        ui->label_6->setText(
+            QStringLiteral("分题型练习部分的%1题库收录了%2道题目。学生可选择Question Pool，Question "
+                           "Number，Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
+                           "Report，可查看解析，加入错题本。")
+                .arg(newPool == 0 ? QStringLiteral("Corvel") : QStringLiteral("机经预测"))
+                .arg(poolQuestionCount(newPool)));
+        ui->label_7->setText(QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目不在以下题库中")
+                                 .arg(countText(MockTestStore::loadAll().size())));
     }
     initValue(set[SortEntry], set[DifficultyEntry]);
     table->initData(pool);

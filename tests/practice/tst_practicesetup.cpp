@@ -89,9 +89,9 @@ private slots:
         QCOMPARE(s.items("v_DI"), QStringList{"0"});
         QCOMPARE(s.page.findChild<QLabel*>(QStringLiteral("label_MA"))->text(),
                  QStringLiteral("机经预测 Quant-Multiple Answer"));
-        QVERIFY(s.page.findChild<QLabel*>(QStringLiteral("label_7"))
+        QVERIFY(s.page.findChild<QLabel*>(QStringLiteral("label_6"))
                     ->text()
-                    .startsWith(QStringLiteral("注：Take a Mock Test中机经预测")));
+                    .startsWith(QStringLiteral("分题型练习部分的机经预测题库收录了2道题目。")));
 
         // The other pool keeps the filter; the numbers follow it.
         s.page.findChild<QPushButton*>(QStringLiteral("type1"))->click();
@@ -103,7 +103,7 @@ private slots:
                  QStringLiteral("Corvel全题库"));
         QVERIFY(s.page.findChild<QLabel*>(QStringLiteral("label_6"))
                     ->text()
-                    .startsWith(QStringLiteral("分题型练习部分收录了Corvel GRE全部题目。")));
+                    .startsWith(QStringLiteral("分题型练习部分的Corvel题库收录了2道题目。")));
         QCOMPARE(s.list("value_sort")->currentIndex(), 1);
     }
 
@@ -160,25 +160,42 @@ private slots:
                 QStringLiteral("%1 px for rows of %2").arg(table->viewport()->height()).arg(rowHeight)));
     }
 
-    // The note names as many mock tests as the bank holds.
-    void theNoteCountsTheBanksMockTests_data() {
+    // The notes say what the bank holds: as many mock tests as it has, whose questions are
+    // their own, and as many practice questions as the pool shown has.
+    void theNotesTellWhatTheBankHolds_data() {
+        QTest::addColumn<int>("pool");
         QTest::addColumn<int>("tests");
         QTest::addColumn<QString>("count");
-        QTest::newRow("none") << 0 << "零";
-        QTest::newRow("four") << 4 << "四";
-        QTest::newRow("five") << 5 << "五";
-        QTest::newRow("twelve") << 12 << "12";
+        QTest::addColumn<QString>("intro");
+        QTest::newRow("Corvel, none") << 0 << 0 << "零"
+                                      << "分题型练习部分的Corvel题库收录了5道题目。";
+        QTest::newRow("Corvel, four") << 0 << 4 << "四"
+                                      << "分题型练习部分的Corvel题库收录了5道题目。";
+        QTest::newRow("Corvel, twelve") << 0 << 12 << "12"
+                                        << "分题型练习部分的Corvel题库收录了5道题目。";
+        QTest::newRow("机经, five") << 1 << 5 << "五"
+                                    << "分题型练习部分的机经预测题库收录了3道题目。";
     }
-    void theNoteCountsTheBanksMockTests() {
+    void theNotesTellWhatTheBankHolds() {
+        QFETCH(int, pool);
         QFETCH(int, tests);
         QFETCH(QString, count);
+        QFETCH(QString, intro);
         ViewTestKit::OpenBank bank;
         for (int id = 1; id <= tests; ++id)
             bank.rows().addMockTest(id, QStringLiteral("Test %1").arg(id), id);
+        // Answered or not, every question counts; a passage type counts its questions.
+        for (int qFrom : {100, 100, 300, 500, 500})
+            addPractice(bank.rows(), qFrom, QStringLiteral("M1"), QStringLiteral("A"), QStringLiteral("A"));
+        for (int qFrom : {1200, 1450, 1700})
+            addPractice(bank.rows(), qFrom, QStringLiteral("M1"), QStringLiteral("A"), QString());
         SetupPage s;
-        s.page.findChild<QPushButton*>(QStringLiteral("type1"))->click();
+        s.page.findChild<QPushButton*>(pool == 0 ? QStringLiteral("type1") : QStringLiteral("type2"))
+            ->click();
+        const QString shown = s.page.findChild<QLabel*>(QStringLiteral("label_6"))->text();
+        QVERIFY2(shown.startsWith(intro + QStringLiteral("学生可选择Question Pool，")), qPrintable(shown));
         QCOMPARE(s.page.findChild<QLabel*>(QStringLiteral("label_7"))->text(),
-                 QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目均来自以下的题库").arg(count));
+                 QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目不在以下题库中").arg(count));
     }
 
     // Every number a list offers can be drawn as that many different questions (passages
