@@ -6,7 +6,6 @@
 #include "ResultInfo.h"
 #include "ResultStore.h"
 #include "ResultWriting.h"
-#include "StoreFailure.h"
 
 #include <QStackedWidget>
 
@@ -75,8 +74,8 @@ void Result2View::goToReview(int* id, int index, int num) {
 
 void Result2View::setQuestionTypeId(int id, int group) {
     QString name, code;
-    if (!ResultStore::questionType(id, name, code))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::questionType(id, name, code);
     ui->label_title->setText(QStringLiteral("Group %1 of %2").arg(group).arg(name));
     if (code != QLatin1String("W")) {
         pageStack->setCurrentIndex(1);

@@ -1,7 +1,6 @@
 #include "ResultInfo.h"
 
 #include "ResultStore.h"
-#include "StoreFailure.h"
 #include "TableText.h"
 
 namespace {
@@ -34,8 +33,8 @@ void ResultInfo::initData(int qFrom, int first, int rows) {
     tableModel()->setColumnColour(1, QColor(0x01, 0x01, 0x01));
 
     QVector<ResultStore::Row> found;
-    if (!ResultStore::sectionRows(qFrom, first, qBound(0, rows, int(MaxRows)), found))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::sectionRows(qFrom, first, qBound(0, rows, int(MaxRows)), found);
     QVector<TableRow> list;
     list.reserve(found.size());
     for (const ResultStore::Row& q : found) {
@@ -71,8 +70,8 @@ void ResultInfo::initSetData(int totalQ, Question* records) {
     }
     // The marks of all records in one go, not a statement per row.
     QHash<int, ResultStore::Marks> marks;
-    if (!ResultStore::marks(qIds, marks))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::marks(qIds, marks);
     for (TableRow& row : list) {
         const ResultStore::Marks m = marks.value(row.qId);
         row.collected = m.collected;

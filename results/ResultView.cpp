@@ -6,7 +6,6 @@
 #include "ResultInfo.h"
 #include "ResultStore.h"
 #include "ResultWriting.h"
-#include "StoreFailure.h"
 
 #include <QButtonGroup>
 #include <QStackedWidget>
@@ -63,8 +62,8 @@ void ResultView::setMockTestId(int id) {
     const BusyCursor busy;
     mockTestId = id;
     QString name;
-    if (!ResultStore::mockTestName(id, name))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::mockTestName(id, name);
     ui->label_title->setText(name);
     ui->button_type_1->setText(tr("2-Verbal"));
     ui->button_type_2->setText(tr("3-Quant"));

@@ -5,7 +5,6 @@
 #include "EssayForm.h"
 #include "MessageBox.h"
 #include "ResultStore.h"
-#include "StoreFailure.h"
 #include "TableButtons.h"
 #include "TextFile.h"
 
@@ -27,8 +26,8 @@ void ResultWriting::initData(int qFrom, int qNo) {
     q_from = qFrom;
     q_no = qNo;
     ResultStore::Essay essay;
-    if (!ResultStore::essay(qFrom, qNo, essay))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::essay(qFrom, qNo, essay);
     ui->text_question->setText(essay.prompt);
     sampleEssay = essay.sample;
     userEssay = essay.answer;
@@ -80,7 +79,6 @@ void ResultWriting::exportText() {
 
 void ResultWriting::actionAdd(bool ok) {
     const bool stored = ResultStore::setCollectByNo(q_from, q_no, ok);
+    // A refused save is told by the store.
     TableButtons::showNotebookState(ui->pushButton, stored ? ok : !ok);
-    if (!stored)
-        StoreFailure::saveFailed(ResultStore::lastError());
 }

@@ -3,7 +3,6 @@
 #include "BusyCursor.h"
 #include "NotebookStore.h"
 #include "QuestionCategory.h"
-#include "StoreFailure.h"
 #include "TableText.h"
 
 #include <QHeaderView>
@@ -48,8 +47,9 @@ void ReviewQuestionInfo::initData() {
     const BusyCursor busy;
     QVector<ResultStore::Row> found;
     QHash<int, QString> mockTests;
-    if (!NotebookStore::collectedRows(MaxRows, found) || !ResultStore::mockTestNames(mockTests))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    if (NotebookStore::collectedRows(MaxRows, found))
+        ResultStore::mockTestNames(mockTests);
     QVector<TableRow> list;
     list.reserve(found.size());
     for (const ResultStore::Row& q : found) {

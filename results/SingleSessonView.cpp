@@ -5,7 +5,6 @@
 #include "NoteWnd.h"
 #include "ReportFrame.h"
 #include "ResultStore.h"
-#include "StoreFailure.h"
 #include "SummitDialog.h"
 #include "ViewFactory.h"
 
@@ -35,8 +34,8 @@ void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnP
 
     Question question;
     bool collected = false, found = false;
-    if (!ResultStore::reviewQuestion(idList[index], question, collected, found))
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store.
+    ResultStore::reviewQuestion(idList[index], question, collected, found);
     ui->button_collect->setChecked(collected);
     ui->button_help->setChecked(!question.q_note.isEmpty());
     shownQuestion = question;
@@ -64,8 +63,6 @@ void SingleSessonView::actionCollect(bool ok) {
     // The star shows what is stored: a failed save leaves it as it was and says so.
     const bool stored = ResultStore::setCollect(idList[index], ok);
     ui->button_collect->setChecked(stored ? ok : !ok);
-    if (!stored)
-        StoreFailure::saveFailed(ResultStore::lastError());
 }
 
 void SingleSessonView::actionNext() {

@@ -1,7 +1,6 @@
 #include "TableButtons.h"
 
 #include "ResultStore.h"
-#include "StoreFailure.h"
 #include "TableText.h"
 
 #include <QHeaderView>
@@ -52,8 +51,8 @@ int rowOfSender(const QTableWidget* table, const QObject* sender) {
 }
 
 void storeCollectById(int q_id, bool collected) {
-    if (!ResultStore::setCollect(q_id, collected))
-        StoreFailure::saveFailed(ResultStore::lastError());
+    // A refused save is told by the store.
+    ResultStore::setCollect(q_id, collected);
 }
 
 void setUpTable(QTableWidget* table, const QStringList& headers) {

@@ -2,7 +2,6 @@
 #include "ViewParts.h"
 
 #include "ResultStore.h"
-#include "StoreFailure.h"
 #include "TableModelDelegate.h"
 
 #include <QHeaderView>
@@ -46,10 +45,9 @@ void TableModelView::setRows(QVector<TableRow> rows) {
 
 void TableModelView::refreshMarks() {
     QHash<int, ResultStore::Marks> marks;
-    if (!ResultStore::marks(ids, marks)) {
-        StoreFailure::readFailed(ResultStore::lastError());
+    // A failed read is told by the store; the marks shown stay.
+    if (!ResultStore::marks(ids, marks))
         return;
-    }
     for (int r = 0; r < ids.size(); ++r) {
         const ResultStore::Marks m = marks.value(ids[r]);
         rowModel->setMarks(r, m.collected, m.hasNote);
@@ -74,10 +72,8 @@ void TableModelView::actionAdd(int row, bool collected) {
     if (row < 0 || row >= ids.size())
         return;
     // The toggle shows what is stored: a failed save leaves it as it was and says so.
-    if (!ResultStore::setCollect(ids[row], collected)) {
-        StoreFailure::saveFailed(ResultStore::lastError());
+    if (!ResultStore::setCollect(ids[row], collected))
         return;
-    }
     rowModel->setMarks(row, collected, rowModel->row(row).hasNote);
 }
 

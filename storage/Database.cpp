@@ -3,13 +3,13 @@
 #include "AppConfig.h"
 #include "BankSchema.h"
 #include "SqlCipherDriver.h"
+#include "Statement.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cstdlib>
@@ -260,11 +260,10 @@ QString Database::missingSchema() {
     const QMap<QString, QStringList>& tables = BankSchema::tables();
     for (auto table = tables.begin(); table != tables.end(); ++table) {
         // The name is one of the program's own tables, never input: a pragma takes no bound name.
-        QSqlQuery query(db);
+        Statement query = Statement::check(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.key()));
         QStringList present;
-        if (query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.key())))
-            while (query.next())
-                present << query.value(1).toString();
+        while (query.next())
+            present << query.value(QStringLiteral("name")).toString();
         if (present.isEmpty())
             return QStringLiteral("the table %1").arg(table.key());
         for (const QString& column : table.value())
@@ -277,13 +276,17 @@ QString Database::missingSchema() {
 // A write that is rolled back at once: a read-only file, or a folder where the journal
 // cannot be made, fails it, and the student learns so now rather than at every answer.
 bool Database::canWrite() {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return isBusy(query.lastError());
-    const bool wrote = query.exec(QStringLiteral("CREATE TABLE gre_write_probe (x)"));
-    const QSqlError error = query.lastError();
-    query.exec(QStringLiteral("ROLLBACK"));
-    return wrote || isBusy(error);
+    const Statement begin = Statement::check(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begin.ok())
+        return isBusy(begin.error());
+    const Statement probe = Statement::check(QStringLiteral("CREATE TABLE gre_write_probe (x)"));
+    // A probe left standing would hold every later save in a transaction never committed.
+    const Statement undo = Statement::check(QStringLiteral("ROLLBACK"));
+    if (!undo.ok()) {
+        qWarning() << "bank: the write probe could not be undone:" << undo.error().text();
+        return false;
+    }
+    return probe.ok() || isBusy(probe.error());
 }
 
 bool Database::close() {

@@ -39,10 +39,9 @@ public:
     static QString prepareBankCopy(const QString& version = QStringLiteral(SOFTWARE_VERSION));
     static void copyFile(QString source, QString target, bool overwrite);
 
-    // The one way to tell the student that a save failed: call it with the error's text
-    // (for example QSqlQuery::lastError().text()) wherever a write to the bank fails.
-    // The first call in a run shows one box naming the bank's folder; later calls, and
-    // calls after the open already said the bank cannot be written, are only logged.
+    // The one way to tell the student that a save failed, with the error's text; Statement
+    // calls it for every write that fails. The first call in a run shows one box naming the bank's folder;
+    // later calls, and calls after the open already said the bank cannot be written, are only logged.
     static void reportWriteFailure(const QString& message);
     // The same for a read that failed: one box in a run, later calls only logged, and none
     // after the open already said the bank cannot open.

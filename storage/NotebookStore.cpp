@@ -3,8 +3,7 @@
 namespace NotebookStore {
 
 bool collectedRows(int limit, QVector<ResultStore::Row>& rows) {
-    return ResultStore::readRows(QStringLiteral("collect = 1"), {}, "reading the error notebook", limit,
-                                 rows);
+    return ResultStore::readRows(QStringLiteral("collect = 1"), {}, limit, rows);
 }
 
 } // namespace NotebookStore

@@ -9,7 +9,7 @@
 
 // The statements of the result tables, the score reports, the essay page and the
 // single-question review. Columns are read by name. Every function returns false when
-// a statement fails; lastError() then says which one and why.
+// a statement fails; the failure has been told to the student (see Statement).
 namespace ResultStore {
 
 // What a result, notebook or answer-log row shows of one question.
@@ -57,11 +57,8 @@ bool essay(int qFrom, int qNo, Essay& essay);
 // found is false when no row has that id.
 bool reviewQuestion(int qId, Question& question, bool& collected, bool& found);
 
-QString lastError();
-
 // For the other stores of listed questions: at most `limit` rows of the question table
 // that meet `condition` (an SQL condition with placeholders for `binds`).
-bool readRows(const QString& condition, const QVariantList& binds, const char* what, int limit,
-              QVector<Row>& rows);
+bool readRows(const QString& condition, const QVariantList& binds, int limit, QVector<Row>& rows);
 
 } // namespace ResultStore
