@@ -34,7 +34,7 @@ int safePage(int stored) {
 }
 
 int safeStep(int stored, int count) {
-    return stored >= 0 && stored < count ? stored : 0;
+    return stored >= 0 && stored <= count ? stored : 0;
 }
 
 QString fillIntroText(QString text, int introType) {

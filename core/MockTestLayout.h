@@ -27,7 +27,8 @@ const RunnerPage& page(int index);
 QString sectionLabel(int index);
 // A stored page outside 0 to 11 resumes at the first page.
 int safePage(int stored);
-// A stored question index outside the section resumes at its first question.
+// A stored question index outside the section resumes at its first question; `count`
+// itself is the section's End-of-Section page.
 int safeStep(int stored, int count);
 
 // The intro text with "$1" and "$2" replaced by the count and minutes of intro type 1 to 4.

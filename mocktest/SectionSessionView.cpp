@@ -152,9 +152,11 @@ void SectionSessionView::setSecond(int sec) {
 void SectionSessionView::setCurrentIndex(int index) {
     if (questionCount == 0)
         return;
-    // A stored index outside the section resumes at its first question.
+    // A stored index outside the section resumes at its first question; the index past
+    // the last question is the End-of-Section page.
     currentIndex = MockTestLayout::safeStep(index, questionCount);
     bar.back->setEnabled(currentIndex != 0);
+    showState(currentIndex < questionCount ? State::Question : State::EndOfSection);
     showQuestion();
 }
 
@@ -177,7 +179,7 @@ void SectionSessionView::actionHideTimer(bool isHidden) {
 }
 
 int SectionSessionView::resumeStep() const {
-    return qMax(0, qMin(currentIndex, questionCount - 1));
+    return qBound(0, currentIndex, questionCount);
 }
 
 void SectionSessionView::saveCurrentAnswer(int step) {
@@ -262,7 +264,7 @@ void SectionSessionView::updateToggles() {
 void SectionSessionView::actionNext() {
     if (currentIndex >= questionCount)
         return;
-    saveCurrentAnswer(qMin(currentIndex + 1, questionCount - 1));
+    saveCurrentAnswer(currentIndex + 1);
     ++currentIndex;
     bar.back->setEnabled(true);
     if (currentIndex == questionCount)
@@ -296,11 +298,16 @@ void SectionSessionView::actionReview() {
 void SectionSessionView::actionReturn() {
     if (questionCount == 0)
         return;
-    if (currentIndex == questionCount)
+    const bool fromEnd = currentIndex == questionCount;
+    if (fromEnd)
         currentIndex = questionCount - 1;
     showState(State::Question);
     bar.back->setEnabled(currentIndex != 0);
     showQuestion();
+    if (fromEnd) {
+        MockTestStore::saveResume(testId, currentIndex, clock->second());
+        clock->stored();
+    }
 }
 
 void SectionSessionView::actionGoToQuestion() {

@@ -98,7 +98,8 @@ private:
     void saveCurrentAnswer(int resumeStep);
     void saveChangedAnswer();
     void answerChanged();
-    // The question a resume should show: the shown one, the last on the End-of-Section page.
+    // Where a resume should go: the shown question, or the End-of-Section page (the index
+    // past the last question).
     int resumeStep() const;
     BaseView* viewAt(int index);
     void dropFarViews();

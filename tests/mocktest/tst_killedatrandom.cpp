@@ -366,7 +366,7 @@ class TestKilledAtRandom : public QObject {
             const QString shownWork = decode(start.fields.value(3));
             if (page == 2)
                 QCOMPARE(shownWork, expected.essay);
-            else if (onSection)
+            else if (onSection && index < sectionSize(page))
                 QCOMPARE(shownWork, expected.answers.value(firstQNo(page) + index));
         }
 
@@ -456,7 +456,7 @@ class TestKilledAtRandom : public QObject {
 
         const bool sectionPage = atPage != 2 && atPage % 2 == 1;
         expected.page = atPage;
-        expected.index = sectionPage ? qMin(atIndex, sectionSize(atPage) - 1) : 0;
+        expected.index = sectionPage ? atIndex : 0;
         expected.second = atSecond;
         expected.anyPlace = inFlight;
         figures.movesInFlight += inFlight ? 1 : 0;

@@ -125,7 +125,8 @@ private slots:
         QTest::newRow("inside") << 7 << 7 << 4 << 12 << 4;
         QTest::newRow("finished page") << 12 << 0 << 0 << 12 << 0;
         QTest::newRow("negative") << -1 << 0 << -3 << 12 << 0;
-        QTest::newRow("past the section") << 99 << 0 << 12 << 12 << 0;
+        QTest::newRow("end of section") << 9 << 9 << 12 << 12 << 12;
+        QTest::newRow("past the section") << 99 << 0 << 13 << 12 << 0;
         QTest::newRow("empty section") << 11 << 11 << 0 << 0 << 0;
     }
     void safeResumePoint() {

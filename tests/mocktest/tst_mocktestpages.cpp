@@ -681,17 +681,32 @@ private slots:
         QVERIFY(labelText(page(), QStringLiteral("label_step")).isEmpty());
         for (const char* name : {"button_calculator", "button_next", "button_back", "button_review"})
             QVERIFY(!shown(page(), QLatin1String(name)));
-        QCOMPARE(resumePoint(1), row(7, 11, 10, 0));
-        // Home on the End-of-Section page stores nothing more.
+        // The End-of-Section page is where a resume goes once it is shown.
+        QCOMPARE(resumePoint(1), row(7, 12, 10, 0));
         tick(page(), 5);
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QCOMPARE(labelText(page(), QStringLiteral("label_step")), QStringLiteral("Question 12 of 12"));
         QVERIFY(shown(page(), QStringLiteral("button_calculator")));
-        QVERIFY(press(page(), QStringLiteral("button_next")));
-        QVERIFY(press(page(), QStringLiteral("button_home")));
         QCOMPARE(resumePoint(1), row(7, 11, 15, 0));
+        QVERIFY(press(page(), QStringLiteral("button_next")));
+        QCOMPARE(resumePoint(1), row(7, 12, 15, 0));
+
+        // Left there, the test resumes on it.
+        tick(page(), 3);
+        QVERIFY(press(page(), QStringLiteral("button_home")));
+        QCOMPARE(resumePoint(1), row(7, 12, 18, 0));
         openList();
         continueTest();
+        QCOMPARE(shownPage(), 7);
+        QCOMPARE(section()->questionIndex(), 12);
+        QCOMPARE(section()->elapsedSeconds(), 18);
+        QVERIFY(section()->clockRunning());
+        QVERIFY(labelText(page(), QStringLiteral("label_step")).isEmpty());
+        QVERIFY(shown(page(), QStringLiteral("button_continue")));
+        QVERIFY(shown(page(), QStringLiteral("button_return")));
+        for (const char* name : {"button_calculator", "button_next", "button_back", "button_review"})
+            QVERIFY(!shown(page(), QLatin1String(name)));
+        QVERIFY(press(page(), QStringLiteral("button_return")));
         QCOMPARE(section()->questionIndex(), 11);
         QVERIFY(press(page(), QStringLiteral("button_next")));
         QVERIFY(press(page(), QStringLiteral("button_continue")));
