@@ -6,6 +6,8 @@
 #include "WidgetCommon.h"
 #include "ui_SummitDialog.h"
 
+#include <QCloseEvent>
+
 SummitDialog::SummitDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::SummitDialog), examType(QStringLiteral(SOFTWARE_TYPE)) {
     ui->setupUi(this);
@@ -45,16 +47,38 @@ void SummitDialog::actionSummit() {
                           AppConfig::value(QStringLiteral("reportSmtpUser")),
                           AppConfig::value(QStringLiteral("reportSmtpPassword")));
     smtp->setParent(this);
-    ui->button_summit->setEnabled(false);
+    setSending(true);
     ui->alertLbl->setText(tr("提交中…"));
     connect(smtp, &Smtp::finished, this, [this, smtp](SmtpResult result) {
         // Every outcome is shown, so an earlier success never stands for a failed report.
         ui->alertLbl->setText(result == SmtpResult::Sent ? tr("提交成功！") : tr("提交失败！"));
-        ui->button_summit->setEnabled(true);
+        setSending(false);
         setCursor(Qt::ArrowCursor);
         smtp->deleteLater();
     });
     smtp->sendAsync(AppConfig::value(QStringLiteral("reportRecipient")), QStringLiteral("GRE 纠错"), body);
+}
+
+// The mail belongs to the dialog: closed while it is sent, the report would go without a
+// word. The dialog stays until the outcome is shown; the session ends within its deadline.
+void SummitDialog::setSending(bool on) {
+    sending = on;
+    ui->button_summit->setEnabled(!on);
+    ui->button_cancel->setEnabled(!on);
+    ui->button_exit->setEnabled(!on);
+}
+
+void SummitDialog::closeEvent(QCloseEvent* event) {
+    if (sending) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void SummitDialog::reject() {
+    if (!sending)
+        QDialog::reject();
 }
 
 void SummitDialog::showEvent(QShowEvent* event) {

@@ -25,12 +25,18 @@ public:
 public slots:
     void actionSummit();
     void actionExit();
+    // Refused while a report is on its way, as closing is.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::SummitDialog> ui;
+    void setSending(bool on);
+
     Question question;
     QString examType;
+    bool sending = false;
 };

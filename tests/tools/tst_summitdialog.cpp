@@ -188,7 +188,7 @@ private slots:
     void sendingLeavesTheWindowWorking_data() {
         QTest::addColumn<bool>("closeWhileSending");
         QTest::newRow("waits for the outcome") << false;
-        QTest::newRow("closed while sending") << true;
+        QTest::newRow("asked to close while sending") << true;
     }
     void sendingLeavesTheWindowWorking() {
         QFETCH(bool, closeWhileSending);
@@ -211,12 +211,48 @@ private slots:
         QCOMPARE(status(dialog), QStringLiteral("提交中…"));
         if (closeWhileSending) {
             QTest::mouseClick(child<QPushButton>(dialog, "button_cancel"), Qt::LeftButton);
-            QTRY_VERIFY(dialog.isNull());
-            return;
+            QVERIFY(dialog);
+            QCOMPARE(status(dialog), QStringLiteral("提交中…"));
         }
         QTRY_COMPARE_WITH_TIMEOUT(status(dialog), QStringLiteral("提交失败！"), 20000);
         QVERIFY(child<QPushButton>(dialog, "button_summit")->isEnabled());
         delete dialog;
+    }
+
+    // A report on its way is never dropped: while it is sent the dialog stays open, however
+    // the student asks to close it, and tells the outcome; afterwards it closes.
+    void closingWhileSendingWaitsForTheOutcome_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << QStringLiteral("button_cancel");
+        QTest::newRow("exit") << QStringLiteral("button_exit");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("close") << QStringLiteral("close");
+    }
+    void closingWhileSendingWaitsForTheOutcome() {
+        QFETCH(QString, how);
+        SmtpTestServer server({});
+        QVERIFY(server.isRunning());
+        configure(server.port());
+        QPointer<SummitDialog> dialog = new SummitDialog;
+        dialog->setQuestion(question);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        submit(dialog);
+        QCOMPARE(status(dialog), QStringLiteral("提交中…"));
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton*>(how), Qt::LeftButton);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE(status(dialog), QStringLiteral("提交成功！"));
+        QCOMPARE(server.messages().size(), 1);
+        QTest::mouseClick(child<QPushButton>(dialog, "button_cancel"), Qt::LeftButton);
+        QTRY_VERIFY(dialog.isNull());
     }
 
 private:
