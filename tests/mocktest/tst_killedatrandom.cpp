@@ -30,7 +30,7 @@ using namespace MockTestDriver;
 // A student process works through the real pages of a mock test at random and is
 // killed (SIGKILL) at a random moment; the bank it leaves must hold every answer that
 // was on the screen for more than a second, and the next start must continue on the
-// question that was shown.
+// question that was shown. Every random choice comes from the one seed in the log.
 namespace {
 
 constexpr int TestId = 1;
@@ -218,7 +218,7 @@ class TestKilledAtRandom : public QObject {
 
     struct Figures {
         int kills = 0;
-        int answersChecked = 0; // answers on the screen for more than a second at a kill
+        int answersChecked = 0; // answers that stayed on the screen for more than a second
         int recentSaved = 0;    // answers changed in the last second that were saved anyway
         int recent = 0;
         int essaysChecked = 0;
@@ -258,11 +258,11 @@ class TestKilledAtRandom : public QObject {
         Run run;
     };
 
-    static void start(Chain& chain) {
+    static void start(Chain& chain, QRandomGenerator& random) {
         Run& run = chain.run;
         run = Run();
-        run.seed = QRandomGenerator::global()->generate();
-        run.after = int(QRandomGenerator::global()->bounded(700, 3000));
+        run.seed = random.generate();
+        run.after = int(random.bounded(700, 3000));
         run.process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), chain.home->path());
@@ -400,30 +400,38 @@ class TestKilledAtRandom : public QObject {
             }
         }
 
-        // Every answer on the screen for more than a second is in the bank; a newer one may be too.
+        // The last answer that stayed unchanged on the screen for more than a second (until
+        // the next change or the kill) is in the bank, or one that followed it. A second is
+        // the save's pause after the last change and time for the write to reach the disk.
+        constexpr qint64 SureMs = 1000;
+        static_assert(SectionSessionView::SaveDelayMs < SureMs);
         for (auto it = answerTimes.cbegin(); it != answerTimes.cend(); ++it) {
+            const QList<QPair<qint64, QString>>& changes = it.value();
             QString sure = expected.answers.value(it.key());
-            QStringList allowed;
-            for (const auto& change : it.value()) {
-                if (change.first <= killedAt - 1000)
-                    sure = change.second;
-                else
-                    allowed << change.second;
+            int sureAt = -1;
+            for (int j = 0; j < changes.size(); ++j) {
+                const qint64 until = j + 1 < changes.size() ? changes.at(j + 1).first : killedAt;
+                if (until - changes.at(j).first > SureMs) {
+                    sure = changes.at(j).second;
+                    sureAt = j;
+                }
             }
+            QStringList allowed;
+            for (int j = sureAt + 1; j < changes.size(); ++j)
+                allowed << changes.at(j).second;
             const QString inBank = stored(it.key());
-            const bool recentOnly = it.value().last().first > killedAt - 1000;
-            if (recentOnly) {
-                ++figures.recent;
-                if (inBank == it.value().last().second)
-                    ++figures.recentSaved;
-            } else {
+            if (sureAt >= 0)
                 ++figures.answersChecked;
+            if (killedAt - changes.last().first <= SureMs) {
+                ++figures.recent;
+                if (inBank == changes.last().second)
+                    ++figures.recentSaved;
             }
             if (inBank != sure && !allowed.contains(inBank)) {
                 ++figures.lost;
-                qWarning("student %u: question %d holds \"%s\", the screen showed \"%s\"; killed at %lld "
-                         "after:\n%s",
-                         seed, it.key(), qPrintable(inBank), qPrintable(sure), killedAt,
+                qWarning("student %u (round %d): question %d holds \"%s\", the screen showed \"%s\"; "
+                         "killed at %lld after:\n%s",
+                         seed, k + 1, it.key(), qPrintable(inBank), qPrintable(sure), killedAt,
                          chain.run.out.constData());
             }
             expected.answers[it.key()] = inBank;
@@ -487,10 +495,11 @@ private slots:
         chains.push_back(newChain(5, false));
         chains.push_back(newChain(9, false));
         chains.push_back(newChain(2, true));
-        constexpr int rounds = 18;
-        for (int round = 0; round < rounds; ++round) {
+        const GreTest::KillPlan plan = GreTest::killPlan(3);
+        QRandomGenerator random(plan.seed);
+        for (int round = 0; round < plan.rounds; ++round) {
             for (auto& chain : chains)
-                start(*chain);
+                start(*chain, random);
             bool all = false;
             while (!all) {
                 all = true;

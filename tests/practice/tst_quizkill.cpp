@@ -1,5 +1,6 @@
 // Kills a child process running the real quiz pages at random moments and checks that
-// no answer the student had on the screen for more than a second is lost.
+// no answer the student had on the screen for more than a second is lost. Every random
+// choice, the quiz's order among them, comes from the one seed in the log.
 #include "AppConfig.h"
 #include "CipherFile.h"
 #include "MathTypeView.h"
@@ -21,7 +22,6 @@ using namespace PracticeSelection;
 
 namespace {
 
-constexpr int Kills = 40;
 constexpr int AtOnce = 8;
 // Time for the save to reach the disk and for its line to reach this process.
 constexpr int MarginMs = 400;
@@ -62,6 +62,13 @@ int student(int argc, char* argv[]) {
         set[MC] = 6;
         set[SortEntry] = AllQuestions;
         runner.setQuestionSet(set, 1);
+        // Drawn again along a walk of the seed, so that a seed replays the same quiz.
+        QuizGenerator::Walk walk;
+        walk.start = random.bounded(1 << 30);
+        walk.step = 1 + int(random.bounded(9));
+        set[MA] = 6;
+        set[MC] = 6;
+        runner.quizPage()->loadQuiz(set, 1, walk);
         say(QStringLiteral("quiz"));
         report();
     };
@@ -123,14 +130,14 @@ private slots:
     void initTestCase() { GreTest::initApp(); }
 
     void noAnswerShownForASecondIsLostToAKill() {
-        const quint32 seed = QRandomGenerator::global()->generate();
-        qInfo("seed %u", seed);
-        QRandomGenerator random(seed);
+        const GreTest::KillPlan plan = GreTest::killPlan(1);
+        QRandomGenerator random(plan.seed);
+        const int batches = plan.rounds;
         QElapsedTimer whole;
         whole.start();
         int checked = 0, onScreen = 0, lost = 0;
         QStringList losses;
-        for (int batch = 0; batch < Kills / AtOnce; ++batch) {
+        for (int batch = 0; batch < batches; ++batch) {
             std::vector<std::unique_ptr<Run>> runs;
             for (int i = 0; i < AtOnce; ++i)
                 runs.push_back(startStudent(random.generate(), 1500 + int(random.bounded(4000))));
@@ -165,7 +172,8 @@ private slots:
                     if (stored.value(0).value(0).toString() != s.answer ||
                         logged.value(0).value(0).toInt() < 1) {
                         ++lost;
-                        losses << QStringLiteral("question %1: %2 shown %3 ms before the kill")
+                        losses << QStringLiteral("round %1, question %2: %3 shown %4 ms before the kill")
+                                      .arg(batch + 1)
                                       .arg(it.key())
                                       .arg(s.answer)
                                       .arg(run->killedAt - s.since);
@@ -175,7 +183,8 @@ private slots:
         }
         qInfo("%d kills in %lld s: %d answers shown for more than %d ms before a kill (%d of them on the "
               "screen at the kill), %d lost",
-              Kills, whole.elapsed() / 1000, checked, MathTypeView::DraftDelayMs + MarginMs, onScreen, lost);
+              batches * AtOnce, whole.elapsed() / 1000, checked, MathTypeView::DraftDelayMs + MarginMs,
+              onScreen, lost);
         QVERIFY2(lost == 0, qPrintable(losses.join(QLatin1Char('\n'))));
         QVERIFY(checked > 0);
     }

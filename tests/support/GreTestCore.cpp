@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <QRandomGenerator>
 #include <QSqlQuery>
 
 static void initGreResources() {
@@ -31,6 +32,20 @@ QVariant bankValue(const QString& sql, const QVariantList& binds) {
     if (!query.exec() || !query.next())
         return QVariant();
     return query.value(0);
+}
+
+KillPlan killPlan(int fewRounds) {
+    KillPlan plan;
+    bool given = false;
+    plan.seed = qEnvironmentVariable("GRE_KILL_SEED").toUInt(&given);
+    if (!given)
+        plan.seed = QRandomGenerator::global()->generate();
+    plan.rounds = qEnvironmentVariable("GRE_KILL_ROUNDS").toInt(&given);
+    if (!given || plan.rounds < 1)
+        plan.rounds = fewRounds;
+    qInfo("seed %u, %d rounds (scripts/kill-campaign.sh --seed %u --rounds %d replays them)", plan.seed,
+          plan.rounds, plan.seed, plan.rounds);
+    return plan;
 }
 
 } // namespace GreTest
