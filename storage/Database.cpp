@@ -12,7 +12,9 @@
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,25 +70,30 @@ bool renameOver(QTemporaryFile& file, const QString& target) {
 
 // Writes the source to a temporary file beside the target, owner-only from its first byte,
 // syncs it and renames it over the target, so that the target's name only ever stands for
-// a whole copy.
-bool copyWhole(const QString& source, const QString& target) {
+// a whole copy. The reason it failed (a full disk among them), or nothing.
+QString copyWhole(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return in.errorString();
     QTemporaryFile out(target + CopySuffix + QStringLiteral("XXXXXX"));
     if (!out.open() || !out.setPermissions(OwnerFile))
-        return false;
+        return out.errorString();
     for (;;) {
         const QByteArray chunk = in.read(1 << 16);
         if (chunk.isEmpty())
             break;
         if (out.write(chunk) != chunk.size())
-            return false;
+            return out.errorString();
     }
-    if (in.error() != QFileDevice::NoError || !in.atEnd() || !syncFile(out) || !renameOver(out, target))
-        return false;
+    if (in.error() != QFileDevice::NoError || !in.atEnd())
+        return in.errorString();
+    if (!syncFile(out))
+        return out.error() != QFileDevice::NoError ? out.errorString()
+                                                   : QString::fromLocal8Bit(std::strerror(errno));
+    if (!renameOver(out, target))
+        return QString::fromLocal8Bit(std::strerror(errno));
     syncFolder(QFileInfo(target).absolutePath());
-    return true;
+    return QString();
 }
 
 // The folders of the program's data hold the student's bank and work: only
@@ -177,7 +184,7 @@ QString Database::bankFolder(const QString& version) {
            QStringLiteral(SOFTWARE_TYPE) + QLatin1Char('/') + version + QLatin1Char('/');
 }
 
-QString Database::prepareBankCopy(const QString& version) {
+QString Database::prepareBankCopy(const QString& version, QString* error) {
     const QString folder = bankFolder(version);
     const QString target = folder + QStringLiteral(DATABASE_NAME);
     makeOwnerOnlyFolders(folder);
@@ -185,20 +192,30 @@ QString Database::prepareBankCopy(const QString& version) {
     // Copy whenever the bank is missing, not only when the folder is: a folder left
     // without its bank would otherwise stay empty for ever. An existing copy holds the
     // student's work and is never overwritten.
+    QString failure;
     if (!QFile::exists(target))
-        copyFile(QStringLiteral(":/data/" DATABASE_NAME), target, false);
+        copyFile(QStringLiteral(":/data/" DATABASE_NAME), target, false, &failure);
+    if (error)
+        *error = failure;
     return target;
 }
 
-void Database::copyFile(QString source, QString target, bool overwrite) {
+bool Database::copyFile(QString source, QString target, bool overwrite, QString* error) {
     source.replace(QLatin1Char('\\'), QLatin1Char('/'));
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target || !QFile::exists(source))
-        return;
+        return true;
     if (QFile::exists(target) && !overwrite)
-        return;
+        return true;
     // The rename replaces an existing target in one step.
-    copyWhole(source, target);
+    const QString failure = copyWhole(source, target);
+    if (!failure.isEmpty()) {
+        qWarning() << "bank: the copy of" << source << "to" << target << "failed:" << failure;
+        if (error)
+            *error = failure;
+        return false;
+    }
+    return true;
 }
 
 void Database::reportWriteFailure(const QString& message) {
@@ -217,16 +234,32 @@ void Database::reportReadFailure(const QString& message) {
     showBankBox(QStringLiteral(DB_READ_ERROR).arg(message));
 }
 
+// A bank that could not be copied is not there to open: the student learns why (a full disk
+// is told as one), and nothing is read or saved in this run.
+bool Database::copied(const QString& failure) {
+    if (failure.isEmpty())
+        return true;
+    s_toldCannotSave = true;
+    s_toldCannotRead = true;
+    showBankBox(QStringLiteral(DB_COPY_ERROR).arg(failure, QDir::toNativeSeparators(bankFolder())));
+    return false;
+}
+
 bool Database::open() {
-    QString path = prepareBankCopy();
+    QString failure;
+    QString path = prepareBankCopy(QStringLiteral(SOFTWARE_VERSION), &failure);
+    if (!copied(failure))
+        return false;
     const QFileInfo info(path);
     if (info.exists() && info.size() == 0) {
         // An empty file holds no work: keep it under a name that says so and start afresh.
         const QString aside = path + QStringLiteral(".empty-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFile::rename(path, aside)) {
-            path = prepareBankCopy();
+            path = prepareBankCopy(QStringLiteral(SOFTWARE_VERSION), &failure);
             showBankBox(QStringLiteral(DB_EMPTY_REPLACED).arg(QDir::toNativeSeparators(aside)));
+            if (!copied(failure))
+                return false;
         }
     }
     db = QSqlDatabase::addDatabase(QStringLiteral(DRIVER_NAME));

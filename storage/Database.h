@@ -15,6 +15,9 @@
 #define DB_EMPTY_REPLACED                                                                                    \
     "The question bank was an empty file that held no work. A fresh copy was made; the empty file was "      \
     "kept as:\n%1"
+#define DB_COPY_ERROR                                                                                        \
+    "The question bank could not be copied to your data folder, so nothing can be read or saved: %1\n"       \
+    "Folder: %2"
 #define DB_WRITE_ERROR "A change could not be saved to the question bank: %1\nFolder: %2"
 #define DB_READ_ERROR "The question bank could not be read, so this page may be incomplete: %1"
 
@@ -35,9 +38,12 @@ public:
     // The per-user folder of a program version, ending in "/Data/GRE/<version>/".
     static QString bankFolder(const QString& version = QStringLiteral(SOFTWARE_VERSION));
     // Makes sure the version folder (owner-only) holds a copy of the shipped bank; returns
-    // its path. The copy appears whole under the bank's name or not at all.
-    static QString prepareBankCopy(const QString& version = QStringLiteral(SOFTWARE_VERSION));
-    static void copyFile(QString source, QString target, bool overwrite);
+    // its path. The copy appears whole under the bank's name or not at all; why it failed
+    // goes to `error` (empty when there was nothing to copy or the copy is whole).
+    static QString prepareBankCopy(const QString& version = QStringLiteral(SOFTWARE_VERSION),
+                                   QString* error = nullptr);
+    // False, with the reason in `error`, when a copy was due and failed.
+    static bool copyFile(QString source, QString target, bool overwrite, QString* error = nullptr);
 
     // The one way to tell the student that a save failed, with the error's text; Statement
     // calls it for every write that fails. The first call in a run shows one box naming the bank's folder;
@@ -55,6 +61,7 @@ public:
 private:
     Database();
     bool open();
+    bool copied(const QString& failure);
     QString missingSchema();
     bool canWrite();
 

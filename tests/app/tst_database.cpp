@@ -12,13 +12,16 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 class TestDatabase : public QObject {
     Q_OBJECT
 private:
     QStringList boxes;
+    QString mounted;
     QString bankPath() const { return Database::bankFolder() + QStringLiteral(DATABASE_NAME); }
     static QByteArray shippedBytes() {
         QFile shipped(QStringLiteral(":/data/" DATABASE_NAME));
@@ -49,6 +52,9 @@ private slots:
     }
     void cleanup() {
         Database::release();
+        if (!mounted.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {mounted});
+        mounted.clear();
         setWritable(Database::bankFolder(), true);
         setWritable(bankPath(), true);
     }
@@ -274,6 +280,53 @@ private slots:
         QVERIFY(q.next() && q.value(0).toInt() > 0);
     }
 
+    // A first start that cannot copy the bank for want of space says so, naming the folder, and
+    // leaves nothing under the bank's name; no failed read or save adds a box after it.
+    void aFullDiskIsToldAsAFullDisk_data() {
+        QTest::addColumn<bool>("smallFileSystem");
+        QTest::newRow("a small full file system") << true;
+        QTest::newRow("every write refused") << false;
+    }
+    void aFullDiskIsToldAsAFullDisk() {
+        QFETCH(bool, smallFileSystem);
+        const QString folder = Database::bankFolder();
+        QDir().mkpath(folder);
+        const QString expected =
+            QStringLiteral(DB_COPY_ERROR)
+                .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)), QDir::toNativeSeparators(folder));
+        if (smallFileSystem) {
+            if (QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+                QSKIP("this user cannot mount a small file system");
+            mounted = folder;
+            QVERIFY(!Database::instance()->isOpen());
+            QCOMPARE(boxes, QStringList{expected});
+            QSqlQuery read;
+            QVERIFY(!read.exec(QStringLiteral("SELECT 1")));
+            Database::reportReadFailure(read.lastError().text());
+            Database::reportWriteFailure(read.lastError().text());
+            QCOMPARE(boxes.size(), 1);
+        } else {
+            const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+            if (strace.isEmpty())
+                QSKIP("strace is not installed");
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GRE_TEST_OPEN_ONLY"), expected);
+            child.setProcessEnvironment(env);
+            child.start(strace,
+                        {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                         QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=write"),
+                         QStringLiteral("-e"), QStringLiteral("inject=write:error=ENOSPC"),
+                         QCoreApplication::applicationFilePath()});
+            QVERIFY(child.waitForFinished(30000));
+            // The child cannot write what it was told: its exit code says whether it was the full disk.
+            QCOMPARE(child.exitCode(), 0);
+        }
+        QVERIFY(folderEntries().isEmpty());
+    }
+
     void copyFileLeavesTargetsAlone() {
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a.txt"));
@@ -318,7 +371,22 @@ static int runCopyOnly(int argc, char* argv[]) {
     return 0;
 }
 
+// Started again by the test with every write refused: 0 when the one box it showed was the
+// expected one and the bank's name stands for nothing, 1 otherwise.
+static int runOpenOnly(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    GreTest::initApp();
+    QStringList told;
+    Database::setFailureReporter([&told](const QString&, const QString& text) { told << text; });
+    const bool opened = Database::instance()->isOpen();
+    Database::release();
+    const bool absent = !QFile::exists(Database::bankFolder() + QStringLiteral(DATABASE_NAME));
+    return !opened && absent && told == QStringList{qEnvironmentVariable("GRE_TEST_OPEN_ONLY")} ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet("GRE_TEST_OPEN_ONLY"))
+        return runOpenOnly(argc, argv);
     if (qEnvironmentVariableIsSet("GRE_TEST_WITHOUT_DRIVER"))
         return runWithoutDriver(argc, argv);
     if (qEnvironmentVariableIsSet("GRE_TEST_COPY_ONLY"))
