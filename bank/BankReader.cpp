@@ -199,6 +199,16 @@ void BankSource::readFigure(const SourceBlock& block, FileState& state) {
         for (const BankFigure::Fault& f : qAsConst(faults))
             error(state.file, f.line, QStringLiteral("figure %1: %2").arg(figure.name, f.reason));
     }
+    figure.kind = fieldValue(block, QStringLiteral("kind")).trimmed();
+    const int width = fieldValue(block, QStringLiteral("size")).section(QLatin1Char('x'), 0, 0).toInt();
+    if (width > 0)
+        figure.width = width;
+    for (const SourceField& field : block.fields) {
+        if (field.key != QLatin1String("series"))
+            continue;
+        for (const QString& v : field.value.section(QLatin1Char('='), -1).split(QLatin1Char(',')))
+            figure.values << v.trimmed().toDouble();
+    }
     figureIndex.insert(figure.name, figures.size());
     figures << figure;
 }

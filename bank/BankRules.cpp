@@ -109,4 +109,22 @@ QString numberText(double v) {
     return QString::number(v, 'g', 12);
 }
 
+int optionCount(const Question& q) {
+    int options = 0;
+    while (options < 8 && !q.options[options].isEmpty())
+        ++options;
+    return options;
+}
+
+QVector<int> answerLetters(const Question& q) {
+    QVector<int> letters;
+    for (const QString& part : q.q_ans.split(QLatin1Char(';'))) {
+        const int index = part.size() == 1 ? part.at(0).unicode() - 'A' : -1;
+        if (index < 0 || index >= optionCount(q))
+            return {};
+        letters << index;
+    }
+    return letters;
+}
+
 } // namespace BankRules

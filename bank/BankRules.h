@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,5 +44,10 @@ QString shortened(const QString& text);
 std::optional<double> numberOf(QString text);
 bool sameNumber(double a, double b);
 QString numberText(double v);
+
+// A question's options up to the first empty one, and its key as option indexes
+// ("A;C" is 0 and 2; empty when the key is not letters of its options).
+int optionCount(const Question& q);
+QVector<int> answerLetters(const Question& q);
 
 } // namespace BankRules

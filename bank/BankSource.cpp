@@ -84,5 +84,8 @@ QString BankSource::report() const {
                    .arg(types.join(QStringLiteral(", ")), levels.join(QLatin1Char(' ')));
     }
     out << "Spread of the keys per file:\n" << spreadReport();
+    out << "Spread over the whole bank:\n";
+    for (const QString& line : bankSpreadLines)
+        out << "  " << line << '\n';
     return text;
 }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The question bank's sources (bank/FORMAT.md): read from text files, checked, and
 // written as the encrypted bank with its figures. Its work is split by concern over
 // BankReader.cpp, BankAnswerChecks.cpp, BankLayoutChecks.cpp and BankWriter.cpp.
@@ -61,6 +63,10 @@ private:
         int folder = 0;
         BankFigure figure;
         bool used = false;
+        // Read again for the content rules: the drawn width and a chart's values.
+        QString kind;
+        int width = 420;
+        QVector<double> values;
     };
     struct Set {
         int qFrom = 0;
@@ -122,6 +128,15 @@ private:
     void checkBanners(const QVector<const Entry*>& entries);
     void checkNearDuplicates();
     void checkNumericKey(const Entry& e);
+    void checkFiveOptions(const Set& set, const Entry& e);
+    void checkWording(const Entry& e);
+    void checkFigures();
+    // Over the whole bank (and the pools, or the mocks, where said).
+    void checkBankSpread();
+    void checkBankPositions();
+    void checkCompletionPositions();
+    void shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total, double low,
+                     double high, const std::function<QString(int)>& name);
     void contentError(const QString& file, int line, const QString& reason);
     void contentQuestionError(const Entry& e, const QString& key, const QString& reason);
     QString spreadReport() const;
@@ -140,6 +155,7 @@ private:
     bool contentRulesRefuse = true;
     // One line of the summary per file: its key spread.
     QMap<int, QString> spreadLines;
+    QStringList bankSpreadLines;
     QVector<Entry> questionList;
     QVector<Passage> passages;
     QHash<QString, int> passageIndex;

@@ -24,25 +24,6 @@ QString letter(int index) {
     return QString(QChar('A' + index));
 }
 
-int optionCount(const Question& q) {
-    int options = 0;
-    while (options < 8 && !q.options[options].isEmpty())
-        ++options;
-    return options;
-}
-
-// The option indexes of a letter answer ("A;C"); empty when it is not one.
-QVector<int> answerLetters(const Question& q) {
-    QVector<int> letters;
-    for (const QString& part : q.q_ans.split(QLatin1Char(';'))) {
-        const int index = part.size() == 1 ? part.at(0).unicode() - 'A' : -1;
-        if (index < 0 || index >= optionCount(q))
-            return {};
-        letters << index;
-    }
-    return letters;
-}
-
 struct Positions {
     QMap<int, int> count;
     int keys = 0;
@@ -137,11 +118,16 @@ void BankSource::checkSpread() {
         }
         checkLongestOption(set, entries, spread);
         checkSelectAllCounts(set, entries, spread);
-        for (const Entry* e : entries)
+        for (const Entry* e : entries) {
             checkNumericKey(*e);
+            checkFiveOptions(set, *e);
+            checkWording(*e);
+        }
         spreadLines.insert(set.qFrom, spread.parts.join(QStringLiteral("; ")));
     }
     checkNearDuplicates();
+    checkFigures();
+    checkBankSpread();
 }
 
 // (a) No position holds more than max(ceil(n/3), ceil(n/k) + 1) of a type's n keys over k positions.

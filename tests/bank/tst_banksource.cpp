@@ -11,7 +11,8 @@ const char* const kTips =
     "[tip 4]\ntext: $1 questions, $2 minutes.\n[tip 5]\ntext: $1 questions, $2 minutes.\n";
 
 QString mc(const QString& stem, const QString& answer, const QString& extra = QString()) {
-    return QStringLiteral("[question]\ntype: M1\nlevel: 1\nstem: %1\nA: 1\nB: 2\nC: 3\nD: 4\nanswer: %2\n%3")
+    return QStringLiteral(
+               "[question]\ntype: M1\nlevel: 1\nstem: %1\nA: 1\nB: 2\nC: 3\nD: 4\nE: 5\nanswer: %2\n%3")
         .arg(stem, answer, extra);
 }
 
@@ -34,7 +35,7 @@ QString mock(int count, const QMap<int, QString>& replacements = {}) {
                         .arg(no)
                         .arg(no % 2 ? "A" : "B");
         else
-            text += mc(QStringLiteral("Quant %1?").arg(no), QString(QChar('A' + no % 4)));
+            text += mc(QStringLiteral("Quant %1?").arg(no), QString(QChar('A' + no % 5)));
     }
     return text;
 }
@@ -75,14 +76,12 @@ void addContentRuleRows() {
                                             .arg(n);
                                     }),
         "pool-0-TC.txt:1: V3 keys: entry 1 is the key 4 times of 4; at most 3");
-    const QString fiveOptions = QStringLiteral(
-        "[question]\ntype: M1\nlevel: 1\nstem: Five %1?\nA: 1\nB: 2\nC: 3\nD: 4\nE: 5\nanswer: %2\n");
-    row("a five-option letter never the key", "mock-1.txt",
-        mock(55, {{14, fiveOptions.arg(14).arg("A")},
-                  {15, fiveOptions.arg(15).arg("B")},
-                  {16, fiveOptions.arg(16).arg("C")},
-                  {17, fiveOptions.arg(17).arg("D")}}),
-        "mock-1.txt:1: five-option keys: E is never the key of the 4 one-answer questions with five "
+    QMap<int, QString> neverE;
+    for (int no : {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 41, 42,
+                   43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55})
+        neverE.insert(no, mc(QStringLiteral("Five %1?").arg(no), QString(QChar('A' + no % 4))));
+    row("a five-option letter never the key", "mock-1.txt", mock(55, neverE),
+        "mock-1.txt:1: five-option keys: E is never the key of the 27 one-answer questions with five "
         "options");
     const QString rc = QStringLiteral("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n");
     row("the longest option is the key", "pool-0-RC.txt",
@@ -121,6 +120,36 @@ void addContentRuleRows() {
         "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: Three of four?\nanswer: 3/4|0.75\ncheck: 3 / "
         "4\n",
         "pool-0-NE.txt:6: question 1: a numeric-entry question has one key ('3/4|0.75')");
+    row("quantitative multiple choice of four options", "pool-0-MC.txt",
+        "[pool 0 MC]\n[question]\ntype: M1\nlevel: 1\nstem: Which?\nA: 1\nB: 2\nC: 3\nD: 4\nanswer: B\n",
+        "pool-0-MC.txt:2: question 1: a one-answer quantitative question has five options, not 4");
+    row("data question of four options", "pool-0-DI.txt",
+        "[pool 0 DI]\n[passage d]\ntext: Sales: 12 in May, 15 in June.\n[question]\ntype: V2\nlevel: 1\n"
+        "passage: d\nstem: Which month?\nA: May\nB: June\nC: July\nD: August\nanswer: B\n",
+        "pool-0-DI.txt:4: question 1: a one-answer data question has five options, not 4");
+    const QString topicPassage = QStringLiteral("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n"
+                                                "[question]\ntype: V2\nlevel: 2\npassage: p\nstem: %1\n"
+                                                "A: a\nB: bb\nanswer: A\n");
+    row("stem naming the passage by its topic", "pool-0-RC.txt",
+        topicPassage.arg("The primary purpose of the passage about medieval guilds is to"),
+        "pool-0-RC.txt:8: question 1: 'passage about' names the passage by its topic");
+    row("stem calling the passage by a topic word", "pool-0-RC.txt",
+        topicPassage.arg("Select the sentence of the logbook passage that names a flaw."),
+        "question 1: 'the logbook passage' names the passage by its topic");
+    row("labelled essay prompt", "mock-1.txt",
+        mock(55, 1,
+             "[question]\ntype: W1\nlevel: 0\nstem: <b>Claim:</b> Progress is upkeep.\nanswer: An essay.\n"),
+        "mock-1.txt:6: question 1: the essay prompt is labelled '<b>Claim:</b>'");
+    const QString dataFigure =
+        QStringLiteral("[pool 0 MA]\n[figure f]\n%1[passage d]\ntext: <p>The data.</p>{f}\n"
+                       "[question]\ntype: M3\nlevel: 1\npassage: d\nstem: Which?\n"
+                       "A: 1\nB: 2\nC: 3\nanswer: A;C\n");
+    row("picture wider than the passage column", "pool-0-MA.txt",
+        dataFigure.arg("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\nsize: 620x320\n"),
+        "pool-0-MA.txt:2: figure f is 620 pixels wide inside passage d; at most 420");
+    row("whole counts on a fractional axis", "pool-0-MA.txt",
+        dataFigure.arg("kind: histogram\ncategories: 0, 1, 2, 3, 4\nseries: Students = 4, 10, 12, 8, 6\n"),
+        "pool-0-MA.txt:2: figure f counts in whole numbers but its count axis steps by 2.5");
     row("check restating the answer", "pool-0-NE.txt",
         "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: 3 times 5?\nanswer: 15\ncheck: 15\n",
         "pool-0-NE.txt:7: question 1: check '15' restates the answer");
@@ -176,6 +205,16 @@ private slots:
         QVERIFY(bank.questions().at(0).question.passageId != 0);
         QCOMPARE(bank.questions().at(1).question.passageId, 0);
         QVERIFY(bank.questions().at(2).question.passageId != 0);
+    }
+
+    void comparisonKeepsFourOptions() {
+        BankSource bank;
+        QVERIFY2(
+            checked(bank, QStringLiteral("pool-0-QC.txt"),
+                    QStringLiteral("[pool 0 QC]\n[question]\ntype: M1C\nlevel: 2\nstem: Quantity A: 2<br/>"
+                                   "Quantity B: 3\nanswer: B\n")),
+            qPrintable(bank.errors().join('\n')));
+        QCOMPARE(bank.questions().at(0).question.options[3], BankRules::comparisonOptions().at(3));
     }
 
     void pictureBetweenParagraphsIsAParagraph_data() {
@@ -272,8 +311,8 @@ private slots:
         const QString mcPool = QStringLiteral("[pool 0 MC]\n");
         const QString maPool = QStringLiteral("[pool 0 MA]\n");
         const QString rc = QStringLiteral("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n");
-        row("letter beyond the options", "pool-0-MC.txt", mcPool + mc("Which?", "E"),
-            "pool-0-MC.txt:10: question 1: answer letter E is beyond the 4 options");
+        row("letter beyond the options", "pool-0-MC.txt", mcPool + mc("Which?", "F"),
+            "pool-0-MC.txt:11: question 1: answer letter F is beyond the 5 options");
         row("not a letter", "pool-0-MC.txt", mcPool + mc("Which?", "4"),
             "question 1: '4' is not an option letter");
         row("two letters for one answer", "pool-0-MC.txt", mcPool + mc("Which?", "A;B"),
@@ -376,6 +415,92 @@ private slots:
         warned.setContentRulesRefuse(false);
         QVERIFY2(checked(warned, file, text), qPrintable(warned.errors().join('\n')));
         QVERIFY2(warned.warnings().join('\n').contains(message), qPrintable(warned.warnings().join('\n')));
+    }
+
+    // Rules counted over the whole bank: each file alone passes its own limits.
+    void refusesBankSpread_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("message");
+        // Questions numbered from `first`, so that no two files share a stem.
+        auto pool = [](const char* header, const QString& keys, const std::function<QString(int, QChar)>& q,
+                       int first = 0) {
+            QString text = QString::fromLatin1(header);
+            for (int n = 0; n < keys.size(); ++n)
+                text += q(first + n, keys.at(n));
+            return text;
+        };
+        auto choice = [](const char* topic) {
+            return [topic](int n, QChar key) {
+                return mc(QStringLiteral("%1 %2?").arg(QLatin1String(topic)).arg(n), QString(key));
+            };
+        };
+        QTest::newRow("five-option letter rare over the bank")
+            << QStringList{"pool-0-MC.txt", pool("[pool 0 MC]\n", "AABBC", choice("Sum")), "pool-1-MC.txt",
+                           pool("[pool 1 MC]\n", "CDDAB", choice("Product"))}
+            << "whole bank: M1 keys of five options: E holds 0 of 10 (0%); each 12% to 28%";
+        auto data = [](int n, QChar key) {
+            return QStringLiteral(
+                       "[question %1]\ntype: M4\nlevel: 2\npassage: d\nstem: Data %1?\nA: 1\nB: 2\nC: 3\n"
+                       "D: 4\nE: 5\nanswer: %2\n")
+                .arg(n)
+                .arg(key);
+        };
+        QMap<int, QString> dataSet;
+        const QString keys = QStringLiteral("BCDEBCDEBCDE");
+        for (int no = 41; no <= 52; ++no)
+            dataSet.insert(no,
+                           (no == 41 ? QStringLiteral("[passage d]\ntext: Sales: 12 in May.\n") : QString()) +
+                               data(no, keys.at(no - 41)));
+        QTest::newRow("data sets of the mocks never keyed A")
+            << QStringList{"mock-1.txt", mock(55, dataSet)}
+            << "whole bank: M4 keys of five options in the mocks: A holds 0 of 12 (0%); each at least once, "
+               "at most "
+               "35%";
+        auto oneBlank = [](int n, QChar key) {
+            QStringList entries{"apt", "bold", "calm", "deft", "eager"};
+            const int at = key.unicode() - '1';
+            return QStringLiteral(
+                       "[question]\ntype: V3\nlevel: 2\nstem: Day %1 was _____.\nA: %2\nanswer: %3\n")
+                .arg(n)
+                .arg(entries.join(QLatin1Char(';')), entries.at(at));
+        };
+        QTest::newRow("one-blank completions never keyed on the fifth entry")
+            << QStringList{"pool-0-TC.txt", pool("[pool 0 TC]\n", "12341", oneBlank), "pool-1-TC.txt",
+                           pool("[pool 1 TC]\n", "23412", oneBlank, 10)}
+            << "whole bank: one-blank completion keys: entry 5 holds 0 of 10 (0%); each 10% to 30%";
+        auto twoBlanks = [](int n, QChar key) {
+            const QString second = key == QLatin1Char('1') ? QStringLiteral("warm") : QStringLiteral("mild");
+            return QStringLiteral(
+                       "[question]\ntype: V3\nlevel: 2\nstem: Day %1 was (i) _____ and (ii) _____.\n"
+                       "A: long;short;dull\nB: warm;cold;mild\nanswer: short;%2\n")
+                .arg(n)
+                .arg(second);
+        };
+        QTest::newRow("first blank always keyed on its second entry")
+            << QStringList{"pool-0-TC.txt", pool("[pool 0 TC]\n", "13131", twoBlanks), "pool-1-TC.txt",
+                           pool("[pool 1 TC]\n", "31313", twoBlanks, 10)}
+            << "whole bank: blank (i) keys of two- and three-blank completions: entry 2 holds 10 of 10 "
+               "(100%); each "
+               "20% to 47%";
+    }
+    void refusesBankSpread() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, message);
+        for (bool refuse : {true, false}) {
+            BankSource bank;
+            bank.setContentRulesRefuse(refuse);
+            bank.addText(QStringLiteral("tips.txt"), QString::fromLatin1(kTips));
+            for (int i = 0; i + 1 < files.size(); i += 2)
+                bank.addText(files.at(i), files.at(i + 1));
+            const bool passed = bank.check();
+            const QString errors = bank.errors().join('\n');
+            const QString warnings = bank.warnings().join('\n');
+            QVERIFY2(passed != refuse, qPrintable(errors));
+            QVERIFY2((refuse ? errors : warnings).contains(message), qPrintable(refuse ? errors : warnings));
+            // Each file keeps within its own limits; only the whole bank is over.
+            QVERIFY2(!(refuse ? errors : warnings).contains(QStringLiteral(".txt:")),
+                     qPrintable(refuse ? errors : warnings));
+        }
     }
 
     void nearDuplicateStems_data() {

@@ -1,0 +1,230 @@
+#include "BankSource.h"
+
+#include "FigurePainting.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+using namespace BankRules;
+
+// The content rules counted over the whole bank, each printed in the summary as it is checked.
+
+namespace {
+
+// A share means little over a handful of items; a smaller group (a test's small bank) is only shown.
+const int kSpreadMinimum = 10;
+// The width at which a passage column shows a picture whole at 1280 x 800.
+const int kPassageWidth = 420;
+// Below this a lower limit reads "at least once".
+const double kOnce = 1e-6;
+
+QString letterOf(int i) {
+    return QString(QChar('A' + i));
+}
+
+int percentOf(int count, int total) {
+    return total > 0 ? qRound(100.0 * count / total) : 0;
+}
+
+bool oneAnswer(const Question& q) {
+    return ruleOf(q.typeCode).kind == Kind::One && answerLetters(q).size() == 1;
+}
+
+QStringList entriesOf(const QString& option) {
+    QStringList entries = option.split(QLatin1Char(';'));
+    for (QString& entry : entries)
+        entry = entry.trimmed();
+    return entries;
+}
+
+} // namespace
+
+void BankSource::shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total,
+                             double low, double high, const std::function<QString(int)>& name) {
+    QStringList shown;
+    int last = places - 1;
+    if (!counts.isEmpty())
+        last = qMax(last, counts.lastKey());
+    for (int i = 0; i <= last; ++i)
+        shown << QStringLiteral("%1 %2").arg(name(i)).arg(counts.value(i));
+    const QString limits =
+        low <= 0          ? QStringLiteral("at most %1%").arg(qRound(high * 100))
+        : low < kOnce * 2 ? QStringLiteral("each at least once, at most %1%").arg(qRound(high * 100))
+                          : QStringLiteral("each %1% to %2%").arg(qRound(low * 100)).arg(qRound(high * 100));
+    bankSpreadLines << QStringLiteral("%1, %2: %3 (%4)")
+                           .arg(what)
+                           .arg(total)
+                           .arg(shown.join(QStringLiteral(", ")), limits);
+    if (total < kSpreadMinimum)
+        return;
+    for (int i = 0; i <= last; ++i) {
+        const int c = counts.value(i);
+        const bool under = i < places && c < low * total - 1e-9;
+        const bool over = c > high * total + 1e-9;
+        if (under || over)
+            contentError(QStringLiteral("whole bank"), 0,
+                         QStringLiteral("%1: %2 holds %3 of %4 (%5%); %6")
+                             .arg(what, name(i))
+                             .arg(c)
+                             .arg(total)
+                             .arg(percentOf(c, total))
+                             .arg(limits));
+    }
+}
+
+void BankSource::checkBankSpread() {
+    checkBankPositions();
+    checkCompletionPositions();
+}
+
+// The letter of the key in one-answer questions of five options, per type; and in the mocks' data sets.
+void BankSource::checkBankPositions() {
+    QMap<QString, QMap<int, int>> byType;
+    QMap<QString, int> totals;
+    QMap<int, int> mockData;
+    int mockDataTotal = 0;
+    for (const Entry& e : qAsConst(questionList)) {
+        const Question& q = e.question;
+        if (isComparison(q.typeCode) || optionCount(q) != 5 || !oneAnswer(q))
+            continue;
+        const int key = answerLetters(q).first();
+        ++byType[q.typeCode][key];
+        ++totals[q.typeCode];
+        if (q.typeCode == QLatin1String("M4") && questionSets.value(q.q_from).mock) {
+            ++mockData[key];
+            ++mockDataTotal;
+        }
+    }
+    for (auto it = byType.cbegin(); it != byType.cend(); ++it)
+        shareLimits(QStringLiteral("%1 keys of five options").arg(it.key()), it.value(), 5,
+                    totals.value(it.key()), 0.12, 0.28, letterOf);
+    if (mockDataTotal > 0)
+        shareLimits(QStringLiteral("M4 keys of five options in the mocks"), mockData, 5, mockDataTotal, kOnce,
+                    0.35, letterOf);
+}
+
+// The place of each blank's key among its entries: one-blank completions together, and each blank of
+// the two- and three-blank completions.
+void BankSource::checkCompletionPositions() {
+    QMap<int, int> one;
+    int oneTotal = 0;
+    int onePlaces = 0;
+    QMap<int, QMap<int, int>> byBlank;
+    QMap<int, int> blankTotals;
+    QMap<int, int> blankPlaces;
+    for (const Entry& e : qAsConst(questionList)) {
+        const Question& q = e.question;
+        if (q.typeCode != QLatin1String("V3"))
+            continue;
+        const int blanks = optionCount(q);
+        const QStringList parts = q.q_ans.split(QLatin1Char(';'));
+        for (int j = 0; j < blanks && j < parts.size(); ++j) {
+            const QStringList entries = entriesOf(q.options[j]);
+            const int at = entries.indexOf(parts.at(j).trimmed());
+            if (at < 0)
+                continue;
+            if (blanks == 1) {
+                ++one[at];
+                ++oneTotal;
+                onePlaces = qMax(onePlaces, int(entries.size()));
+            } else {
+                ++byBlank[j][at];
+                ++blankTotals[j];
+                blankPlaces[j] = qMax(blankPlaces.value(j), int(entries.size()));
+            }
+        }
+    }
+    auto entry = [](int i) { return QStringLiteral("entry %1").arg(i + 1); };
+    if (oneTotal > 0)
+        shareLimits(QStringLiteral("one-blank completion keys"), one, onePlaces, oneTotal, 0.10, 0.30, entry);
+    static const char* const numerals[] = {"i", "ii", "iii"};
+    for (auto it = byBlank.cbegin(); it != byBlank.cend(); ++it)
+        shareLimits(QStringLiteral("blank (%1) keys of two- and three-blank completions")
+                        .arg(numerals[qBound(0, it.key(), 2)]),
+                    it.value(), blankPlaces.value(it.key()), blankTotals.value(it.key()), 0.20, 0.47, entry);
+}
+
+// One-answer quantitative and data questions have five options, as on the test; comparisons keep four.
+void BankSource::checkFiveOptions(const Set& set, const Entry& e) {
+    const Question& q = e.question;
+    const bool data = q.typeCode == QLatin1String("V2") && !set.mock && set.qFrom % 1000 == 450;
+    if (q.typeCode != QLatin1String("M1") && q.typeCode != QLatin1String("M4") && !data)
+        return;
+    const int options = optionCount(q);
+    if (options != 5)
+        contentQuestionError(e, QString(),
+                             QStringLiteral("a one-answer %1 question has five options, not %2")
+                                 .arg(data ? QStringLiteral("data") : QStringLiteral("quantitative"))
+                                 .arg(options));
+}
+
+// A stem says "the passage" or names its paragraph, and an essay prompt carries no label of its own.
+void BankSource::checkWording(const Entry& e) {
+    const Question& q = e.question;
+    if (ruleOf(q.typeCode).kind == Kind::Essay) {
+        static const QRegularExpression label(QStringLiteral("<b>\\s*[^<]*:\\s*</b>"));
+        const QRegularExpressionMatch m = label.match(q.stem);
+        if (m.hasMatch())
+            contentQuestionError(e, QStringLiteral("stem"),
+                                 QStringLiteral("the essay prompt is labelled '%1'; give the prompt as the "
+                                                "other essays do, without a label")
+                                     .arg(m.captured(0)));
+        return;
+    }
+    if (e.passage.isEmpty())
+        return;
+    static const QRegularExpression topic(
+        QStringLiteral(
+            "\\bpassage (about|on|concerning|regarding|describing|discussing)\\b|\\bthe "
+            "(?!following\\b|same\\b|whole\\b|entire\\b|first\\b|second\\b|above\\b)([\\w-]+) passage\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& key : {QStringLiteral("stem"), QStringLiteral("tips")}) {
+        const QRegularExpressionMatch m =
+            topic.match(plainText(key == QLatin1String("stem") ? q.stem : q.tips));
+        if (m.hasMatch())
+            contentQuestionError(e, key,
+                                 QStringLiteral("'%1' names the passage by its topic; say \"the passage\" or "
+                                                "name its paragraph")
+                                     .arg(m.captured(0)));
+    }
+}
+
+// Pictures inside a passage fit its column, and a histogram's count axis steps by whole numbers.
+void BankSource::checkFigures() {
+    static const QRegularExpression image(QStringLiteral("<img src=\":/t/\\d+/([^\"/]+)\\.jpg\""));
+    for (const Passage& passage : qAsConst(passages)) {
+        QRegularExpressionMatchIterator it = image.globalMatch(passage.text);
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            if (!figureIndex.contains(name))
+                continue;
+            const Figure& figure = figures.at(figureIndex.value(name));
+            if (figure.width > kPassageWidth)
+                contentError(
+                    figure.file, figure.line,
+                    QStringLiteral("figure %1 is %2 pixels wide inside passage %3; at most %4, or the "
+                                   "passage column scales it down")
+                        .arg(name)
+                        .arg(figure.width)
+                        .arg(passage.name)
+                        .arg(kPassageWidth));
+        }
+    }
+    for (const Figure& figure : qAsConst(figures)) {
+        // A histogram counts, so its ticks are whole numbers of what it counts.
+        if (figure.kind != QLatin1String("histogram") || figure.values.isEmpty())
+            continue;
+        const bool whole = std::all_of(figure.values.cbegin(), figure.values.cend(),
+                                       [](double v) { return v == std::round(v); });
+        const double lo = *std::min_element(figure.values.cbegin(), figure.values.cend());
+        const double hi = *std::max_element(figure.values.cbegin(), figure.values.cend());
+        const double step = FigurePainting::ValueAxis::fit(lo, hi, true).step;
+        if (whole && step != std::round(step))
+            contentError(figure.file, figure.line,
+                         QStringLiteral("figure %1 counts in whole numbers but its count axis steps by %2; "
+                                        "change the counts so that the ticks are whole numbers")
+                             .arg(figure.name, numberText(step)));
+    }
+}
