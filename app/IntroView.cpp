@@ -1,9 +1,9 @@
 #include "IntroView.h"
+#include "MainMenu.h"
 #include "ViewParts.h"
 
 #include "AppConfig.h"
 #include "MessageBox.h"
-#include "WidgetCommon.h"
 #include "ui_IntroView.h"
 
 #include <QDesktopServices>
@@ -19,7 +19,7 @@ bool isAdvert(int index) {
 
 } // namespace
 
-IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView) {
+IntroView::IntroView(QWidget* parent) : MenuPage(parent), ui(new Ui::IntroView) {
     ui->setupUi(this);
     ViewParts::showScrollBarsPlainly(this);
     ui->label->setText(AppConfig::value(QStringLiteral("advertHeading")));
@@ -30,19 +30,25 @@ IntroView::IntroView(QWidget* parent) : QWidget(parent), ui(new Ui::IntroView) {
 
 IntroView::~IntroView() = default;
 
+void IntroView::showAdvert(int advert) {
+    if (isAdvert(advert))
+        shown = advert;
+    refresh();
+}
+
 void IntroView::refresh() {
-    if (!isAdvert(linkIndex))
+    if (!isAdvert(shown))
         return;
     ui->label_2->hide();
     ui->label_2->setText(
-        QStringLiteral("<p><img src='%1'/></p>").arg(QLatin1String(advertPictures[linkIndex - 1])));
+        QStringLiteral("<p><img src='%1'/></p>").arg(QLatin1String(advertPictures[shown - 1])));
     ui->label_2->show();
-    ui->label->setText(AppConfig::value(QStringLiteral("advertHeading%1").arg(linkIndex)));
+    ui->label->setText(AppConfig::value(QStringLiteral("advertHeading%1").arg(shown)));
 }
 
 void IntroView::goToLink() {
-    if (isAdvert(linkIndex))
-        QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("advertUrl%1").arg(linkIndex))));
+    if (isAdvert(shown))
+        QDesktopServices::openUrl(QUrl(AppConfig::value(QStringLiteral("advertUrl%1").arg(shown))));
 }
 
 void IntroView::actionHelp() {
@@ -50,5 +56,5 @@ void IntroView::actionHelp() {
 }
 
 void IntroView::actionHome() {
-    emit changeIndex(0);
+    emit changeIndex(MainMenu::Start);
 }

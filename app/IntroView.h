@@ -1,25 +1,24 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
 class IntroView;
 }
 
-// Page 9: one of the maker's three services, chosen by linkIndex.
-class IntroView : public QWidget {
+// Page 9: one of the maker's three services, as the start page chose it.
+class IntroView : public MenuPage {
     Q_OBJECT
 public:
     explicit IntroView(QWidget* parent = nullptr);
     ~IntroView() override;
 
-signals:
-    void changeIndex(int index);
-
 public slots:
+    // Shows advert 1, 2 or 3; any other keeps the advert shown.
+    void showAdvert(int advert);
     void refresh();
     void goToLink();
     void actionHelp();
@@ -27,4 +26,5 @@ public slots:
 
 private:
     std::unique_ptr<Ui::IntroView> ui;
+    int shown = 0;
 };

@@ -14,47 +14,49 @@
 #include "ReviewQuestionView.h"
 #include "SingleSessonView.h"
 #include "UpdateDialog.h"
-#include "WidgetCommon.h"
 #include "ui_MainMenu.h"
 
 #include <QCloseEvent>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtDebug>
 
 namespace {
+
+template <typename Member> struct ClassOf;
+template <typename Class, typename... Args> struct ClassOf<void (Class::*)(Args...)> { using Type = Class; };
+
+// Connects the signal of page `from` to the slot of page `to`, each of the class that declares it.
+template <auto Signal, auto Slot> void wire(MenuPage* from, MenuPage* to) {
+    QObject::connect(static_cast<typename ClassOf<decltype(Signal)>::Type*>(from), Signal,
+                     static_cast<typename ClassOf<decltype(Slot)>::Type*>(to), Slot);
+}
 
 // Work one page hands to another. A page is built with the pages it sends to, so no
 // signal is sent before its receiver exists.
 struct Link {
     int from;
-    const char* signal;
     int to;
-    const char* slot;
+    void (*connect)(MenuPage* from, MenuPage* to);
 };
 const Link Links[] = {
-    {MainMenu::MockList, SIGNAL(setMockTestId(int, int)), MainMenu::MockRunner,
-     SLOT(setMockTestId(int, int))},
-    {MainMenu::MockList, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
-    {MainMenu::MockRunner, SIGNAL(setResultId(int)), MainMenu::MockReport, SLOT(setMockTestId(int))},
-    {MainMenu::PracticeSetUp, SIGNAL(setQuestionSet(int*, int)), MainMenu::Quiz,
-     SLOT(setQuestionSet(int*, int))},
-    {MainMenu::Quiz, SIGNAL(setResultSet(int, Question*)), MainMenu::QuizReport,
-     SLOT(setQuestionTypeSet(int, Question*))},
-    {MainMenu::PracticeSetUp, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
-     SLOT(initBySetAndIndex(int*, int, int, int))},
-    {MainMenu::MockReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
-     SLOT(initBySetAndIndex(int*, int, int, int))},
-    {MainMenu::QuizReport, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
-     SLOT(initBySetAndIndex(int*, int, int, int))},
-    {MainMenu::Notebook, SIGNAL(reviewBySetAndIndex(int*, int, int, int)), MainMenu::SingleReview,
-     SLOT(initBySetAndIndex(int*, int, int, int))},
+    {MainMenu::MockList, MainMenu::MockRunner,
+     wire<&MockTestView::setMockTestId, &MockTestMainView::setMockTestId>},
+    {MainMenu::MockList, MainMenu::MockReport, wire<&MockTestView::setResultId, &ResultView::setMockTestId>},
+    {MainMenu::MockRunner, MainMenu::MockReport,
+     wire<&MockTestMainView::setResultId, &ResultView::setMockTestId>},
+    {MainMenu::PracticeSetUp, MainMenu::Quiz,
+     wire<&QuestionTypeView::setQuestionSet, &QuestionTypeMainView::setQuestionSet>},
+    {MainMenu::Quiz, MainMenu::QuizReport,
+     wire<&QuestionTypeMainView::setResultSet, &Result2View::setQuestionTypeSet>},
+    {MainMenu::PracticeSetUp, MainMenu::SingleReview,
+     wire<&QuestionTypeView::reviewBySetAndIndex, &SingleSessonView::initBySetAndIndex>},
+    {MainMenu::MockReport, MainMenu::SingleReview,
+     wire<&ResultView::reviewBySetAndIndex, &SingleSessonView::initBySetAndIndex>},
+    {MainMenu::QuizReport, MainMenu::SingleReview,
+     wire<&Result2View::reviewBySetAndIndex, &SingleSessonView::initBySetAndIndex>},
+    {MainMenu::Notebook, MainMenu::SingleReview,
+     wire<&ReviewQuestionView::reviewBySetAndIndex, &SingleSessonView::initBySetAndIndex>},
 };
-
-void connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* slot) {
-    if (!QObject::connect(sender, signal, receiver, slot))
-        qWarning() << "MainMenu: connection failed" << sender->metaObject()->className() << signal << slot;
-}
 
 } // namespace
 
@@ -87,7 +89,7 @@ void MainMenu::storeAndCloseBank() {
     Database::release();
 }
 
-QWidget* MainMenu::createPage(int index) {
+MenuPage* MainMenu::createPage(int index) {
     switch (index) {
     case Start:
         return new MainMenuView(stack);
@@ -114,7 +116,7 @@ QWidget* MainMenu::createPage(int index) {
     }
 }
 
-QWidget* MainMenu::page(int index) {
+MenuPage* MainMenu::page(int index) {
     if (index < 0 || index >= PageCount)
         return nullptr;
     if (pages[index])
@@ -123,7 +125,7 @@ QWidget* MainMenu::page(int index) {
     // Every page but the start page reads the bank as it is built.
     if (index != Start)
         Database::instance();
-    QWidget* built = createPage(index);
+    MenuPage* built = createPage(index);
     QWidget* place = stack->widget(index);
     stack->insertWidget(index, built);
     stack->removeWidget(place);
@@ -134,49 +136,43 @@ QWidget* MainMenu::page(int index) {
 }
 
 void MainMenu::connectPage(int index) {
-    QWidget* built = pages[index];
-    connectChecked(built, SIGNAL(changeIndex(int)), this, SLOT(setCurrentIndex(int)));
+    MenuPage* built = pages[index];
+    connect(built, &MenuPage::changeIndex, this, &MainMenu::setCurrentIndex);
+    // A link is connected once, as the later of its two pages is built: first the links to
+    // the pages there already, then the pages this one sends to are built and connect theirs.
     for (const Link& link : Links) {
-        // A receiver built now connects the link itself, as the second case below.
         if (link.from == index && pages[link.to])
-            connectChecked(built, link.signal, pages[link.to], link.slot);
-        else if (link.from == index)
-            page(link.to);
+            link.connect(built, pages[link.to]);
         else if (link.to == index && pages[link.from])
-            connectChecked(pages[link.from], link.signal, built, link.slot);
+            link.connect(pages[link.from], built);
     }
+    for (const Link& link : Links) {
+        if (link.from == index)
+            page(link.to);
+    }
+    if (index == Start)
+        connect(static_cast<MainMenuView*>(built), &MainMenuView::advertChosen, this, &MainMenu::showAdvert);
     // A test or quiz on screen stores its answer (and a test its essay and seconds) before the bank closes.
-    if (index == MockRunner || index == Quiz)
-        connectChecked(this, SIGNAL(aboutToClose()), built, SLOT(storeProgress()));
+    if (index == MockRunner)
+        connect(this, &MainMenu::aboutToClose, static_cast<MockTestMainView*>(built),
+                &MockTestMainView::storeProgress);
+    if (index == Quiz)
+        connect(this, &MainMenu::aboutToClose, static_cast<QuestionTypeMainView*>(built),
+                &QuestionTypeMainView::storeProgress);
 }
 
 void MainMenu::setCurrentIndex(int index) {
     if (index < 0 || index >= stack->count())
         return;
     BusyCursor busy;
-    page(index);
-    switch (index) {
-    case MockList:
-        static_cast<MockTestView*>(pages[index])->refresh();
-        break;
-    case PracticeSetUp:
-        static_cast<QuestionTypeView*>(pages[index])->reflash();
-        break;
-    case Notebook:
-        static_cast<ReviewQuestionView*>(pages[index])->refresh();
-        break;
-    case MockReport:
-        static_cast<ResultView*>(pages[index])->reflash();
-        break;
-    case QuizReport:
-        static_cast<Result2View*>(pages[index])->reflash();
-        break;
-    default:
-        break;
-    }
+    if (MenuPage* shown = page(index))
+        shown->aboutToShow();
     stack->setCurrentIndex(index);
-    if (index == Advert)
-        static_cast<IntroView*>(pages[index])->refresh();
+}
+
+void MainMenu::showAdvert(int advert) {
+    setCurrentIndex(Advert);
+    static_cast<IntroView*>(pages[Advert])->showAdvert(advert);
 }
 
 void MainMenu::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuPage.h"
+
 #include <QMainWindow>
 #include <memory>
 
@@ -34,13 +36,15 @@ public:
 
     QStackedWidget* pageStack() const { return stack; }
     // The page at `index` (0 to 9), built and connected if it is not yet; null outside.
-    QWidget* page(int index);
+    MenuPage* page(int index);
     // Lets the page on screen store its work and closes the bank; the window is left as it
     // is, so the process may end without taking its widgets apart.
     void storeAndCloseBank();
 
 public slots:
     void setCurrentIndex(int index);
+    // Shows the advert page with advert 1, 2 or 3.
+    void showAdvert(int advert);
 
 signals:
     // Emitted before the bank is closed, so the page on screen can store what it shows.
@@ -51,12 +55,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* createPage(int index);
+    MenuPage* createPage(int index);
     void connectPage(int index);
 
     std::unique_ptr<Ui::MainMenu> ui;
     bool closing = false;
     bool bankOpenQueued = false;
     QStackedWidget* stack = nullptr;
-    QWidget* pages[PageCount] = {};
+    MenuPage* pages[PageCount] = {};
 };

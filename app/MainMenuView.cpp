@@ -1,15 +1,15 @@
 #include "MainMenuView.h"
+#include "MainMenu.h"
 
 #include "AppConfig.h"
 #include "HelpDialog.h"
 #include "TaoBaoQRFormView.h"
-#include "WidgetCommon.h"
 #include "ui_MainMenuView.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-MainMenuView::MainMenuView(QWidget* parent) : QWidget(parent), ui(new Ui::MainMenuView) {
+MainMenuView::MainMenuView(QWidget* parent) : MenuPage(parent), ui(new Ui::MainMenuView) {
     ui->setupUi(this);
     CreateButton();
     setMouseTracking(true);
@@ -61,21 +61,20 @@ void MainMenuView::request(int index) {
 }
 
 void MainMenuView::goToMockTest() {
-    request(1);
+    request(MainMenu::MockList);
 }
 
 void MainMenuView::goToQuestionType() {
-    request(2);
+    request(MainMenu::PracticeSetUp);
 }
 
 void MainMenuView::goToReview() {
-    request(3);
+    request(MainMenu::Notebook);
 }
 
 void MainMenuView::goToAdvert(int advert) {
     hidePopup();
-    linkIndex = advert;
-    emit changeIndex(9);
+    emit advertChosen(advert);
 }
 
 void MainMenuView::goToLink() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -12,7 +12,7 @@ class QSpacerItem;
 class TaoBaoQRFormView;
 
 // The start page: the three modes and the full-screen toggle.
-class MainMenuView : public QWidget {
+class MainMenuView : public MenuPage {
     Q_OBJECT
 public:
     explicit MainMenuView(QWidget* parent = nullptr);
@@ -22,7 +22,8 @@ public:
     TaoBaoQRFormView* popup();
 
 signals:
-    void changeIndex(int index);
+    // The student chose advert 1, 2 or 3.
+    void advertChosen(int advert);
 
 public slots:
     void init();

@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QStringList>
 
-int linkIndex = 0;
-
 QString formatPassageHtml(QString text) {
     text.replace(QStringLiteral("\n"), QStringLiteral("<br/><br/>&nbsp;&nbsp;&nbsp;&nbsp;"));
     return QStringLiteral(

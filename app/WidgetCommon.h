@@ -6,9 +6,6 @@
 
 // Shared helpers of the widgets.
 
-// Set by the start page's link slots, read by the advert page.
-extern int linkIndex;
-
 class QWidget;
 
 QString formatPassageHtml(QString text);

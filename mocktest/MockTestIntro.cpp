@@ -1,4 +1,5 @@
 #include "MockTestIntro.h"
+#include "MainMenu.h"
 
 #include "MockTestLayout.h"
 #include "MockTestStore.h"
@@ -22,7 +23,7 @@ void MockTestIntro::setTitle(QString title, QString) {
 }
 
 void MockTestIntro::actionHome() {
-    emit changeIndex(1);
+    emit changeIndex(MainMenu::MockList);
 }
 
 void MockTestIntro::actionContinue() {

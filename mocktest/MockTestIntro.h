@@ -15,10 +15,6 @@ public:
     MockTestIntro(int tips_id, int type, QWidget* parent = nullptr);
     ~MockTestIntro() override;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override {}

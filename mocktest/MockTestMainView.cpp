@@ -1,4 +1,5 @@
 #include "MockTestMainView.h"
+#include "MainMenu.h"
 
 #include "MathSessionView.h"
 #include "MockTestIntro.h"
@@ -13,7 +14,7 @@
 
 using MockTestLayout::PageKind;
 
-MockTestMainView::MockTestMainView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestMainView) {
+MockTestMainView::MockTestMainView(QWidget* parent) : MenuPage(parent), ui(new Ui::MockTestMainView) {
     ui->setupUi(this);
     // The stack sits in its layout from the start, so pages are built in their final place.
     pageStack = new QStackedWidget(ui->mainwidget);
@@ -86,10 +87,9 @@ BaseSesson* MockTestMainView::pageAt(int index) {
         break;
     }
     }
-    // By signature: each page emits the signals its own class declares. Home on every
-    // page, the intro page after the essay included, leaves for the list.
-    connect(created, SIGNAL(changeIndex(int)), this, SLOT(actionHome(int)));
-    connect(created, SIGNAL(nextIndex()), this, SLOT(setNextIndex()));
+    // Home on every page, the intro page after the essay included, leaves for the list.
+    connect(created, &BaseSesson::changeIndex, this, &MockTestMainView::actionHome);
+    connect(created, &BaseSesson::nextIndex, this, &MockTestMainView::setNextIndex);
     pages[index] = created;
     return created;
 }
@@ -123,7 +123,7 @@ void MockTestMainView::setNextIndex() {
     if (currentPage >= MockTestLayout::FinishedPage) {
         running = false;
         emit setResultId(testId);
-        emit changeIndex(5);
+        emit changeIndex(MainMenu::MockReport);
         return;
     }
     setCurrentIndex(currentPage);

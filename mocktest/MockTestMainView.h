@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 #include "MockTestLayout.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -13,7 +13,7 @@ class BaseSesson;
 class QStackedWidget;
 
 // Page 4: runs one mock test through its twelve pages and keeps its resume point.
-class MockTestMainView : public QWidget {
+class MockTestMainView : public MenuPage {
     Q_OBJECT
 public:
     explicit MockTestMainView(QWidget* parent = nullptr);
@@ -24,7 +24,6 @@ public:
     BaseSesson* page(int index) const;
 
 signals:
-    void changeIndex(int index);
     void setResultId(int id);
 
 public slots:

@@ -1,4 +1,5 @@
 #include "MockTestView.h"
+#include "MainMenu.h"
 
 #include "MessageBox.h"
 #include "MockTestInfo.h"
@@ -6,7 +7,7 @@
 #include "TimeDialog.h"
 #include "ui_MockTestView.h"
 
-MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTestView) {
+MockTestView::MockTestView(QWidget* parent) : MenuPage(parent), ui(new Ui::MockTestView) {
     ui->setupUi(this);
     table = new MockTestInfo(this);
     table->setObjectName(QStringLiteral("table"));
@@ -18,6 +19,10 @@ MockTestView::MockTestView(QWidget* parent) : QWidget(parent), ui(new Ui::MockTe
 }
 
 MockTestView::~MockTestView() = default;
+
+void MockTestView::aboutToShow() {
+    refresh();
+}
 
 void MockTestView::refresh() {
     table->initData();
@@ -42,12 +47,12 @@ void MockTestView::goToTest() {
 void MockTestView::start(int mode) {
     MockTestStore::setMode(testId, mode);
     emit setMockTestId(testId, mode);
-    emit changeIndex(4);
+    emit changeIndex(MainMenu::MockRunner);
 }
 
 void MockTestView::goToResultById(int id) {
     emit setResultId(id);
-    emit changeIndex(5);
+    emit changeIndex(MainMenu::MockReport);
 }
 
 void MockTestView::actionHelp() {
@@ -55,5 +60,5 @@ void MockTestView::actionHelp() {
 }
 
 void MockTestView::actionHome() {
-    emit changeIndex(0);
+    emit changeIndex(MainMenu::Start);
 }

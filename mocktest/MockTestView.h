@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -11,16 +11,17 @@ class MockTestView;
 class MockTestInfo;
 
 // Page 1: the list of mock tests with their progress.
-class MockTestView : public QWidget {
+class MockTestView : public MenuPage {
     Q_OBJECT
 public:
     explicit MockTestView(QWidget* parent = nullptr);
     ~MockTestView() override;
 
+    void aboutToShow() override;
+
     MockTestInfo* tableWidget() const { return table; }
 
 signals:
-    void changeIndex(int index);
     void setMockTestId(int id, int mode);
     void setResultId(int id);
 

@@ -17,10 +17,6 @@ public:
     MockTestWaiting(int minutes, QWidget* parent = nullptr);
     ~MockTestWaiting() override;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override;

@@ -1,4 +1,5 @@
 #include "SectionSessionView.h"
+#include "MainMenu.h"
 
 #include "BaseView.h"
 #include "ExamClock.h"
@@ -330,7 +331,7 @@ void SectionSessionView::actionContinue() {
 void SectionSessionView::actionHome() {
     clock->discard();
     saveCurrentAnswer(resumeStep());
-    emit changeIndex(1);
+    emit changeIndex(MainMenu::MockList);
 }
 
 void SectionSessionView::storeProgress() {

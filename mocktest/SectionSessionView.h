@@ -37,10 +37,6 @@ public:
     // shown for a second is in the bank, long enough that typing is not a write per key.
     static constexpr int SaveDelayMs = 600;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override;

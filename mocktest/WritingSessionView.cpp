@@ -1,4 +1,5 @@
 #include "WritingSessionView.h"
+#include "MainMenu.h"
 
 #include "EssayForm.h"
 #include "ExamClock.h"
@@ -166,7 +167,7 @@ void WritingSessionView::actionContinue() {
 void WritingSessionView::actionHome() {
     clock->discard();
     saveEssay();
-    emit changeIndex(1);
+    emit changeIndex(MainMenu::MockList);
 }
 
 void WritingSessionView::storeProgress() {

@@ -31,10 +31,6 @@ public:
     static constexpr int SavePauseMs = 1000;
     static constexpr int SaveEveryMs = 3000;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override;

@@ -15,10 +15,6 @@ public:
     explicit WritingWaiting(QWidget* parent = nullptr);
     ~WritingWaiting() override;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override {}

@@ -1,4 +1,5 @@
 #include "MathTypeView.h"
+#include "MainMenu.h"
 
 #include "BaseView.h"
 #include "Calculator.h"
@@ -227,5 +228,5 @@ void MathTypeView::actionHome(bool ok) {
     if (!session.confirmExit(ok, shownAnswer()))
         return;
     stopTimer();
-    emit changeIndex(2);
+    emit changeIndex(MainMenu::PracticeSetUp);
 }

@@ -39,8 +39,6 @@ public:
     BaseView* currentView() const;
 
 signals:
-    void changeIndex(int index);
-    void nextIndex();
     void sendSetData(int total, Question* q);
 
 public slots:

@@ -1,4 +1,5 @@
 #include "QuestionTypeMainView.h"
+#include "MainMenu.h"
 
 #include "MathTypeView.h"
 #include "PracticeStore.h"
@@ -10,7 +11,7 @@
 #include <QStackedWidget>
 
 QuestionTypeMainView::QuestionTypeMainView(QWidget* parent)
-    : QWidget(parent), ui(new Ui::QuestionTypeMainView) {
+    : MenuPage(parent), ui(new Ui::QuestionTypeMainView) {
     ui->setupUi(this);
     quizStack = new QStackedWidget(this);
     ui->verticalLayout->addWidget(quizStack);
@@ -40,7 +41,7 @@ void QuestionTypeMainView::setNextIndex() {
     if (groupNo >= 1 && groupNo <= PracticeStore::Groups)
         PracticeStore::markGroupDone(questionTypeId, groupNo);
     emit setResultId(questionTypeId, groupNo);
-    emit changeIndex(8);
+    emit changeIndex(MainMenu::QuizReport);
 }
 
 void QuestionTypeMainView::actionHome(int index) {

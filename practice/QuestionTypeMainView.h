@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 class MathTypeView;
@@ -13,7 +13,7 @@ class QuestionTypeMainView;
 }
 
 // Page 7: the frame one practice quiz runs in. A new selection replaces the quiz.
-class QuestionTypeMainView : public QWidget {
+class QuestionTypeMainView : public MenuPage {
     Q_OBJECT
 public:
     explicit QuestionTypeMainView(QWidget* parent = nullptr);
@@ -22,7 +22,6 @@ public:
     MathTypeView* quizPage() const { return quiz; }
 
 signals:
-    void changeIndex(int index);
     void setResultSet(int total, Question* q);
     void setResultId(int questionTypeId, int groupNo);
 

@@ -1,4 +1,5 @@
 #include "QuestionTypeView.h"
+#include "MainMenu.h"
 
 #include "MessageBox.h"
 #include "MockTestStore.h"
@@ -32,7 +33,7 @@ const char* const TypeNames[TypeCount] = {"Quant-Multiple Answer",        "Quant
                                           "Verbal-Sentence Equivalence",  "Quant-Data Interpretation"};
 } // namespace
 
-QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent), ui(new Ui::QuestionTypeView) {
+QuestionTypeView::QuestionTypeView(QWidget* parent) : MenuPage(parent), ui(new Ui::QuestionTypeView) {
     ui->setupUi(this);
     set[SortEntry] = Unanswered;
     ui->value_sort->addItems({QStringLiteral("All Questions"), QStringLiteral("Unanswered Question"),
@@ -68,6 +69,10 @@ QuestionTypeView::QuestionTypeView(QWidget* parent) : QWidget(parent), ui(new Ui
 }
 
 QuestionTypeView::~QuestionTypeView() = default;
+
+void QuestionTypeView::aboutToShow() {
+    reflash();
+}
 
 QComboBox* QuestionTypeView::numberList(int type) const {
     QComboBox* const lists[TypeCount] = {ui->v_MA, ui->v_MC, ui->v_NE, ui->v_QC,
@@ -137,7 +142,7 @@ void QuestionTypeView::goToTest() {
         return;
     }
     emit setQuestionSet(set, pool);
-    emit changeIndex(7);
+    emit changeIndex(MainMenu::Quiz);
 }
 
 void QuestionTypeView::goToTestBySet() {
@@ -267,8 +272,8 @@ void QuestionTypeView::actionClean() {
 }
 
 void QuestionTypeView::goToReview(int* ids, int index, int num) {
-    emit reviewBySetAndIndex(ids, index, num, 2);
-    emit changeIndex(6);
+    emit reviewBySetAndIndex(ids, index, num, MainMenu::PracticeSetUp);
+    emit changeIndex(MainMenu::SingleReview);
 }
 
 void QuestionTypeView::actionHelp() {
@@ -276,7 +281,7 @@ void QuestionTypeView::actionHelp() {
 }
 
 void QuestionTypeView::actionHome() {
-    emit changeIndex(0);
+    emit changeIndex(MainMenu::Start);
 }
 
 void QuestionTypeView::valueChanged(int value) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 #include "PracticeSelection.h"
 
-#include <QWidget>
 #include <memory>
 
 class QComboBox;
@@ -16,11 +16,13 @@ class QuestionTypeView;
 
 // Page 2: the practice set-up. Offers per type exactly the numbers the pool, filter
 // and difficulty can supply, starts the quiz, and holds the practice answer log.
-class QuestionTypeView : public QWidget {
+class QuestionTypeView : public MenuPage {
     Q_OBJECT
 public:
     explicit QuestionTypeView(QWidget* parent = nullptr);
     ~QuestionTypeView() override;
+
+    void aboutToShow() override;
 
     RecordInfo* recordTable() const { return table; }
     // The lists and names are fitted to the width on every resize, so the page asks for
@@ -30,7 +32,6 @@ public:
     const int* selection() const { return set; }
 
 signals:
-    void changeIndex(int index);
     void setQuestionSet(int* set, int type);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 

@@ -1,4 +1,5 @@
 #include "VerbalTypeView.h"
+#include "MainMenu.h"
 
 #include "BaseView.h"
 #include "QuestionPages.h"
@@ -106,7 +107,7 @@ void VerbalTypeView::actionBack() {
 
 void VerbalTypeView::actionHome() {
     saveCurrentAnswer();
-    emit changeIndex(2);
+    emit changeIndex(MainMenu::PracticeSetUp);
 }
 
 void VerbalTypeView::actionNote() {

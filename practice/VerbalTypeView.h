@@ -31,10 +31,6 @@ public:
     const Question& record(int index) const { return questions.at(index); }
     BaseView* currentView() const;
 
-signals:
-    void changeIndex(int index);
-    void nextIndex();
-
 public slots:
     void setTitle(QString title, QString section) override;
     void startTimer() override;

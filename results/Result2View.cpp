@@ -1,4 +1,5 @@
 #include "Result2View.h"
+#include "MainMenu.h"
 #include "ui_Result2View.h"
 
 #include "BusyCursor.h"
@@ -9,13 +10,17 @@
 
 #include <QStackedWidget>
 
-Result2View::Result2View(QWidget* parent) : QWidget(parent), ui(new Ui::Result2View) {
+Result2View::Result2View(QWidget* parent) : MenuPage(parent), ui(new Ui::Result2View) {
     ui->setupUi(this);
     connect(ui->button_home, &QPushButton::clicked, this, &Result2View::actionHome);
     initPages();
 }
 
 Result2View::~Result2View() = default;
+
+void Result2View::aboutToShow() {
+    reflash();
+}
 
 void Result2View::initPages() {
     pageStack = new QStackedWidget(this);
@@ -64,12 +69,12 @@ void Result2View::initScore() {
 }
 
 void Result2View::actionHome() {
-    emit changeIndex(2);
+    emit changeIndex(MainMenu::PracticeSetUp);
 }
 
 void Result2View::goToReview(int* id, int index, int num) {
-    emit reviewBySetAndIndex(id, index, num, 8);
-    emit changeIndex(6);
+    emit reviewBySetAndIndex(id, index, num, MainMenu::QuizReport);
+    emit changeIndex(MainMenu::SingleReview);
 }
 
 void Result2View::setQuestionTypeId(int id, int group) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -13,21 +13,22 @@ class ResultInfo;
 class ResultWriting;
 
 // Page 8: the report of the practice quiz just finished.
-class Result2View : public QWidget {
+class Result2View : public MenuPage {
     Q_OBJECT
 public:
     explicit Result2View(QWidget* parent = nullptr);
     ~Result2View() override;
 
+    void aboutToShow() override;
+
 signals:
-    void changeIndex(int index);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:
     void reflash();
+    void setQuestionTypeSet(int total, Question* q);
 
 protected slots:
-    void setQuestionTypeSet(int total, Question* q);
     void initScore();
     void actionHome();
     void goToReview(int* id, int index, int num);

@@ -1,4 +1,5 @@
 #include "ResultView.h"
+#include "MainMenu.h"
 #include "ui_ResultView.h"
 
 #include "BusyCursor.h"
@@ -22,7 +23,7 @@ constexpr int sections[4][2] = {{2, 12}, {14, 12}, {26, 15}, {41, 15}};
 
 } // namespace
 
-ResultView::ResultView(QWidget* parent) : QWidget(parent), ui(new Ui::ResultView) {
+ResultView::ResultView(QWidget* parent) : MenuPage(parent), ui(new Ui::ResultView) {
     ui->setupUi(this);
     typeGroup = new QButtonGroup(this);
     QPushButton* const buttons[] = {ui->button_type_0, ui->button_type_1, ui->button_type_2,
@@ -35,6 +36,10 @@ ResultView::ResultView(QWidget* parent) : QWidget(parent), ui(new Ui::ResultView
 }
 
 ResultView::~ResultView() = default;
+
+void ResultView::aboutToShow() {
+    reflash();
+}
 
 // A bank with a longer section can count more than 27 right answers: still the top score.
 int ResultView::verbalScore(int right) {
@@ -107,7 +112,7 @@ void ResultView::initScore() {
 }
 
 void ResultView::actionHome() {
-    emit changeIndex(1);
+    emit changeIndex(MainMenu::MockList);
 }
 
 void ResultView::actionChange(int index) {
@@ -115,8 +120,8 @@ void ResultView::actionChange(int index) {
 }
 
 void ResultView::goToReview(int* id, int index, int num) {
-    emit reviewBySetAndIndex(id, index, num, 5);
-    emit changeIndex(6);
+    emit reviewBySetAndIndex(id, index, num, MainMenu::MockReport);
+    emit changeIndex(MainMenu::SingleReview);
 }
 
 void ResultView::resizeEvent(QResizeEvent*) {

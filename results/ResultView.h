@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -14,25 +14,26 @@ class ResultInfo;
 class ResultWriting;
 
 // Page 5: the score report of one mock test, with its essay and four section tables.
-class ResultView : public QWidget {
+class ResultView : public MenuPage {
     Q_OBJECT
 public:
     explicit ResultView(QWidget* parent = nullptr);
     ~ResultView() override;
+
+    void aboutToShow() override;
 
     // Scaled score of a measure for its right answers; 170 above 27.
     static int verbalScore(int right);
     static int quantScore(int right);
 
 signals:
-    void changeIndex(int index);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:
     void reflash();
+    void setMockTestId(int id);
 
 protected slots:
-    void setMockTestId(int id);
     void initScore();
     void actionHome();
     void actionChange(int index);

@@ -1,10 +1,11 @@
 #include "ReviewQuestionView.h"
+#include "MainMenu.h"
 #include "ui_ReviewQuestionView.h"
 
 #include "MessageBox.h"
 #include "ReviewQuestionInfo.h"
 
-ReviewQuestionView::ReviewQuestionView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewQuestionView) {
+ReviewQuestionView::ReviewQuestionView(QWidget* parent) : MenuPage(parent), ui(new Ui::ReviewQuestionView) {
     ui->setupUi(this);
     table = new ReviewQuestionInfo(this);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -16,6 +17,10 @@ ReviewQuestionView::ReviewQuestionView(QWidget* parent) : QWidget(parent), ui(ne
 
 ReviewQuestionView::~ReviewQuestionView() = default;
 
+void ReviewQuestionView::aboutToShow() {
+    refresh();
+}
+
 void ReviewQuestionView::refresh() {
     table->initData();
 }
@@ -25,10 +30,10 @@ void ReviewQuestionView::actionHelp() {
 }
 
 void ReviewQuestionView::actionHome() {
-    emit changeIndex(0);
+    emit changeIndex(MainMenu::Start);
 }
 
 void ReviewQuestionView::goToReview(int* ids, int index, int num) {
-    emit reviewBySetAndIndex(ids, index, num, 3);
-    emit changeIndex(6);
+    emit reviewBySetAndIndex(ids, index, num, MainMenu::Notebook);
+    emit changeIndex(MainMenu::SingleReview);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -11,14 +11,15 @@ class ReviewQuestionView;
 class ReviewQuestionInfo;
 
 // Page 3: the error notebook.
-class ReviewQuestionView : public QWidget {
+class ReviewQuestionView : public MenuPage {
     Q_OBJECT
 public:
     explicit ReviewQuestionView(QWidget* parent = nullptr);
     ~ReviewQuestionView() override;
 
+    void aboutToShow() override;
+
 signals:
-    void changeIndex(int index);
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
 
 public slots:

@@ -9,7 +9,7 @@
 #include "ViewFactory.h"
 
 SingleSessonView::SingleSessonView(QWidget* parentWidget)
-    : QWidget(parentWidget), ui(new Ui::SingleSessonView) {
+    : MenuPage(parentWidget), ui(new Ui::SingleSessonView) {
     ui->setupUi(this);
     connect(ui->button_help, &QPushButton::clicked, this, &SingleSessonView::actionNote);
     connect(ui->button_home, &QPushButton::clicked, this, &SingleSessonView::actionHome);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common.h"
+#include "MenuPage.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -11,16 +11,13 @@ class SingleSessonView;
 class BaseView;
 
 // Page 6: one question of a list handed over by another page, with its answer shown.
-class SingleSessonView : public QWidget {
+class SingleSessonView : public MenuPage {
     Q_OBJECT
 public:
     explicit SingleSessonView(QWidget* parent = nullptr);
     ~SingleSessonView() override;
 
     BaseView* shownView() const { return contentView; }
-
-signals:
-    void changeIndex(int index);
 
 public slots:
     void initBySetAndIndex(int* id, int index, int num, int parent);

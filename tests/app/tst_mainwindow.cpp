@@ -1,13 +1,18 @@
 #include "AppSetup.h"
+#include "BaseView.h"
 #include "Database.h"
 #include "GreTest.h"
 #include "MainMenu.h"
 #include "MainMenuView.h"
 #include "MockTestMainView.h"
 #include "MockTestView.h"
+#include "QuestionTypeMainView.h"
 #include "QuestionTypeView.h"
+#include "Result2View.h"
+#include "ResultInfo.h"
 #include "ResultView.h"
 #include "ReviewQuestionView.h"
+#include "SingleSessonView.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -48,6 +53,33 @@ int minimumInPixels(int argc, char* argv[]) {
     std::printf("%dx%d\n", qRound(window.minimumWidth() * ratio), qRound(window.minimumHeight() * ratio));
     return 0;
 }
+// Counts the question views put into a page: each review load puts one there.
+class ViewsPut : public QObject {
+public:
+    explicit ViewsPut(QWidget* page) : page(page) { qApp->installEventFilter(this); }
+    ~ViewsPut() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
+            (watched == page || page->isAncestorOf(static_cast<QWidget*>(watched))) &&
+            qobject_cast<BaseView*>(static_cast<QChildEvent*>(event)->child()))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* page;
+};
+
+template <typename T> T* pageOf(MainMenu& window, int index) {
+    auto* page = qobject_cast<T*>(window.page(index));
+    if (!page)
+        qFatal("page %d is not a %s", index, T::staticMetaObject.className());
+    return page;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -145,6 +177,60 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(program.readAllStandardError().contains("no display"));
+    }
+
+    // Each page hands its work over once, whichever page was built first.
+    void handsWorkOverOnce_data() {
+        QTest::addColumn<QList<int>>("order");
+        QList<int> ascending;
+        for (int index = MainMenu::Start; index < MainMenu::PageCount; ++index)
+            ascending.append(index);
+        for (int first = MainMenu::MockList; first < MainMenu::PageCount; ++first) {
+            QList<int> order = ascending;
+            order.move(first, 0);
+            QTest::newRow(qPrintable(QStringLiteral("page %1 first").arg(first))) << order;
+        }
+        QList<int> descending;
+        for (int index : ascending)
+            descending.prepend(index);
+        QTest::newRow("last page first") << descending;
+    }
+    void handsWorkOverOnce() {
+        QFETCH(QList<int>, order);
+        FixtureBank bank;
+        bank.addFullMockTest(1, QStringLiteral("Mock Test 1"));
+        int ids[] = {
+            bank.value(QStringLiteral("SELECT q_id FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = 2"))
+                .toInt()};
+        bank.close();
+        MainMenu window;
+        for (int index : order)
+            window.page(index);
+
+        auto* mockReport = pageOf<ResultView>(window, MainMenu::MockReport);
+        QSignalSpy reportLoads(mockReport->findChild<ResultInfo*>()->model(),
+                               &QAbstractItemModel::modelReset);
+        emit pageOf<MockTestView>(window, MainMenu::MockList)->setResultId(1);
+        QCOMPARE(reportLoads.count(), 1);
+        emit pageOf<MockTestMainView>(window, MainMenu::MockRunner)->setResultId(1);
+        QCOMPARE(reportLoads.count(), 2);
+
+        auto* quizReport = pageOf<Result2View>(window, MainMenu::QuizReport);
+        QSignalSpy quizReportLoads(quizReport->findChild<ResultInfo*>()->model(),
+                                   &QAbstractItemModel::modelReset);
+        Question record;
+        emit pageOf<QuestionTypeMainView>(window, MainMenu::Quiz)->setResultSet(1, &record);
+        QCOMPARE(quizReportLoads.count(), 1);
+
+        ViewsPut reviews(window.page(MainMenu::SingleReview));
+        emit pageOf<QuestionTypeView>(window, MainMenu::PracticeSetUp)->reviewBySetAndIndex(ids, 0, 1, 2);
+        QCOMPARE(reviews.count, 1);
+        emit pageOf<ReviewQuestionView>(window, MainMenu::Notebook)->reviewBySetAndIndex(ids, 0, 1, 3);
+        QCOMPARE(reviews.count, 2);
+        emit mockReport->reviewBySetAndIndex(ids, 0, 1, 5);
+        QCOMPARE(reviews.count, 3);
+        emit quizReport->reviewBySetAndIndex(ids, 0, 1, 8);
+        QCOMPARE(reviews.count, 4);
     }
 
     void switchesOnlyToExistingPages_data() {

@@ -7,7 +7,6 @@
 #include "MessageBox.h"
 #include "TaoBaoQRFormView.h"
 #include "UrlCatcher.h"
-#include "WidgetCommon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,10 +60,9 @@ private slots:
         AppConfig::reset();
     }
 
-    // Declared first: nothing the page set does sets the advert selector.
     void modeButtonsAskForTheirPagesOnce() {
         MainMenuView* page = startPage();
-        QSignalSpy requests(page, SIGNAL(changeIndex(int)));
+        QSignalSpy requests(page, &MainMenuView::changeIndex);
         const struct {
             const char* button;
             int page;
@@ -82,7 +80,7 @@ private slots:
         QTest::mouseClick(child(page, "logo"), Qt::LeftButton);
         QCOMPARE(requests.count(), 0);
         QCOMPARE(current(), 0);
-        QCOMPARE(linkIndex, 0);
+        QVERIFY(!advertPage());
     }
 
     void fullScreenToggleSwitchesTheWindow() {
@@ -129,7 +127,6 @@ private slots:
         startPage()->popup()->show();
         QVERIFY(QMetaObject::invokeMethod(startPage(), slot.toLatin1().constData()));
         QVERIFY(!startPage()->popup()->isVisible());
-        QCOMPARE(linkIndex, advert);
         QCOMPARE(current(), 9);
         QLabel* label = child<QLabel>(advertPage(), "label_2");
         QCOMPARE(label->text(), QStringLiteral("<p><img src='%1'/></p>").arg(picture));
@@ -143,15 +140,18 @@ private slots:
         QCOMPARE(current(), 9);
     }
 
+    // Shown again, or asked for an advert that does not exist, the page keeps the last one.
     void unknownAdvertKeepsTheLastOne() {
         QVERIFY(QMetaObject::invokeMethod(startPage(), "goToLink2"));
         const QString heading = child<QLabel>(advertPage(), "label")->text();
         window->setCurrentIndex(0);
-        linkIndex = 5;
         window->setCurrentIndex(9);
         QCOMPARE(child<QLabel>(advertPage(), "label")->text(), heading);
+        window->setCurrentIndex(0);
+        window->showAdvert(5);
+        QCOMPARE(current(), 9);
+        QCOMPARE(child<QLabel>(advertPage(), "label")->text(), heading);
         QVERIFY(child<QLabel>(advertPage(), "label_2")->text().contains(QLatin1String(":/ui/link.jpg")));
-        linkIndex = 0;
     }
 
     void advertPageHelpAndHome() {

@@ -1,4 +1,5 @@
 #include "BaseView.h"
+#include "MainMenu.h"
 #include "MathTypeView.h"
 #include "MessageForEnd.h"
 #include "NoteWnd.h"
@@ -371,7 +372,7 @@ private slots:
         run.start();
         QVERIFY(first.isNull());
         QCOMPARE(run.runner.findChildren<MathTypeView*>().size(), 1);
-        emit run.page()->changeIndex(2);
+        emit run.page()->changeIndex(MainMenu::PracticeSetUp);
         QCOMPARE(run.pages, QList<int>{2});
     }
 

@@ -1,0 +1,5 @@
+#include "MenuPage.h"
+
+MenuPage::MenuPage(QWidget* parent) : QWidget(parent) {}
+
+void MenuPage::aboutToShow() {}
