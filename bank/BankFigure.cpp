@@ -1,6 +1,7 @@
 #include "BankFigure.h"
 
 #include "FigureKinds.h"
+#include "FigurePainting.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -150,16 +151,24 @@ void BankFigure::readCommonField(const SourceField& field, const FigureFault& fa
     }
 }
 
-QImage BankFigure::render() const {
+QImage BankFigure::render(int scale) const {
     const Kind* kind = kindNamed(data.kind);
-    if (!kind || !kind->draw)
+    if (!kind || !kind->draw || scale < 1)
         return QImage();
-    QImage image(data.size, QImage::Format_RGB32);
+    QImage image(data.size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    kind->draw(p, data);
+    FigurePainting::resetSmallestText();
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        kind->draw(p, data);
+    }
+    image.setDevicePixelRatio(1);
+    image.setText(QStringLiteral("DesignSize"),
+                  QStringLiteral("%1x%2").arg(data.size.width()).arg(data.size.height()));
+    image.setText(QStringLiteral("SmallestText"), QString::number(FigurePainting::smallestText()));
     return image;
 }
 

@@ -17,7 +17,10 @@ public:
     // Reads the block's fields; returns false and lists the faults when they do not
     // describe a figure.
     bool read(const SourceBlock& block, QVector<Fault>* faults);
-    QImage render() const;
+    // Drawn at `scale` times its size, with the same layout at every scale; the picture's
+    // texts "DesignSize" (its size at scale 1) and "SmallestText" (the pixel height of its
+    // smallest text there) tell a reader how small it may be shown.
+    QImage render(int scale = 1) const;
     // A table is shown as rich text in place of a picture.
     bool isTable() const { return data.kind == QLatin1String("table"); }
     QString html() const;

@@ -93,13 +93,20 @@ bool BankSource::writeFigures(const QString& figureDir, const QString& bankName)
     for (const Figure& figure : qAsConst(figures)) {
         if (figure.figure.isTable())
             continue;
-        const QString path =
-            QStringLiteral("%1/%2/%3.jpg").arg(figureDir).arg(figure.folder).arg(figure.name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // A quality at which digits and thin lines keep clean edges.
-        if (!figure.figure.render().save(path, "JPG", 95)) {
-            error(bankName, 0, QStringLiteral("cannot write the figure %1").arg(path));
-            return false;
+        // At its size, and at twice it beside it ("@2x" before the extension), which a
+        // narrow room scales down from and a fine screen shows.
+        for (const int scale : {1, 2}) {
+            const QString path = QStringLiteral("%1/%2/%3%4.jpg")
+                                     .arg(figureDir)
+                                     .arg(figure.folder)
+                                     .arg(figure.name)
+                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x"));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            // A quality at which digits and thin lines keep clean edges.
+            if (!figure.figure.render(scale).save(path, "JPG", 95)) {
+                error(bankName, 0, QStringLiteral("cannot write the figure %1").arg(path));
+                return false;
+            }
         }
     }
     return true;

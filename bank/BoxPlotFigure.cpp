@@ -100,8 +100,8 @@ void draw(QPainter& p, const FigureData& d) {
     for (const FigureBox& box : d.boxes)
         labelWidth = qMax(labelWidth, labelMetrics.horizontalAdvance(box.label));
     const double top = drawTitle(p, d.title, 10) + 8;
-    const double bottom = p.device()->height() - 8 - 18 - 6;
-    const QRectF plot(QPointF(12 + labelWidth + 12, top), QPointF(p.device()->width() - 24, bottom));
+    const double bottom = height(p) - 8 - 18 - 6;
+    const QRectF plot(QPointF(12 + labelWidth + 12, top), QPointF(width(p) - 24, bottom));
 
     drawGridX(p, plot, axis);
     p.setPen(QPen(kAxis, 1.2));

@@ -159,7 +159,7 @@ void draw(QPainter& p, const FigureData& d) {
     Layout l;
     l.axis = valueAxis(d, !line);
     const double left = 12 + (d.ylabel.isEmpty() ? 0 : 22) + l.axis.labelWidth(font(12)) + 8;
-    const double right = p.device()->width() - 18;
+    const double right = width(p) - 18;
     l.groupWidth = (right - left) / d.categories.size();
     p.setFont(font(12));
     double labelHeight = 0;
@@ -167,7 +167,7 @@ void draw(QPainter& p, const FigureData& d) {
         labelHeight = qMax(labelHeight, p.boundingRect(QRectF(0, 0, l.groupWidth - 4, 100),
                                                        Qt::AlignHCenter | Qt::TextWordWrap, c)
                                             .height());
-    const double bottom = p.device()->height() - 8 - labelHeight - 6 - (d.xlabel.isEmpty() ? 0 : 22);
+    const double bottom = height(p) - 8 - labelHeight - 6 - (d.xlabel.isEmpty() ? 0 : 22);
     l.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
     l.zeroY = l.yOf(qBound(l.axis.from, 0.0, l.axis.to));
 

@@ -41,7 +41,28 @@ QColor colour(int i) {
     return kPalette[i % kPaletteSize];
 }
 
+namespace {
+int smallest = 0;
+} // namespace
+
+void resetSmallestText() {
+    smallest = 0;
+}
+
+int smallestText() {
+    return smallest;
+}
+
+double width(const QPainter& p) {
+    return p.device()->width() / p.device()->devicePixelRatioF();
+}
+
+double height(const QPainter& p) {
+    return p.device()->height() / p.device()->devicePixelRatioF();
+}
+
 QFont font(int pixels, bool bold, const QString& family) {
+    smallest = smallest == 0 ? pixels : qMin(smallest, pixels);
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -53,7 +74,7 @@ double drawTitle(QPainter& p, const QString& title, double top) {
         return top;
     p.setFont(font(15, true));
     p.setPen(kText);
-    const QRectF box(10, top, p.device()->width() - 20, 200);
+    const QRectF box(10, top, width(p) - 20, 200);
     const QRectF used = p.boundingRect(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
     return used.bottom() + 6;
@@ -64,13 +85,13 @@ double drawLegend(QPainter& p, double top, const QStringList& names) {
     const QFontMetricsF fm(f);
     const double swatch = 12;
     const double gap = 18;
-    const double width = p.device()->width() - 20;
+    const double room = width(p) - 20;
     // Lay the entries out in rows that fit the width, each row centred.
     QVector<QVector<int>> rows(1);
     double rowWidth = 0;
     for (int i = 0; i < names.size(); ++i) {
         const double w = swatch + 5 + fm.horizontalAdvance(names.at(i));
-        if (!rows.last().isEmpty() && rowWidth + gap + w > width) {
+        if (!rows.last().isEmpty() && rowWidth + gap + w > room) {
             rows.append(QVector<int>());
             rowWidth = 0;
         }
@@ -83,7 +104,7 @@ double drawLegend(QPainter& p, double top, const QStringList& names) {
         double total = 0;
         for (int i : row)
             total += swatch + 5 + fm.horizontalAdvance(names.at(i)) + (i == row.first() ? 0 : gap);
-        double x = (p.device()->width() - total) / 2;
+        double x = (width(p) - total) / 2;
         for (int i : row) {
             if (i != row.first())
                 x += gap;
@@ -103,7 +124,7 @@ void drawAxisTitles(QPainter& p, const QRectF& plot, const QString& xlabel, cons
     p.setFont(font(12));
     p.setPen(kText);
     if (!xlabel.isEmpty())
-        p.drawText(QRectF(plot.left(), p.device()->height() - 26, plot.width(), 20), Qt::AlignCenter, xlabel);
+        p.drawText(QRectF(plot.left(), height(p) - 26, plot.width(), 20), Qt::AlignCenter, xlabel);
     if (!ylabel.isEmpty()) {
         p.save();
         p.translate(14, plot.center().y());

@@ -17,7 +17,15 @@ extern const QColor kGrid;
 extern const QColor kAxis;
 
 QColor colour(int i);
+// Every text of a figure takes its font from here, so the smallest one drawn is known.
 QFont font(int pixels, bool bold = false, const QString& family = QStringLiteral("DejaVu Sans"));
+// The pixel height of the smallest font asked for since the last reset.
+void resetSmallestText();
+int smallestText();
+
+// The figure's own size, whatever the resolution it is drawn at.
+double width(const QPainter& p);
+double height(const QPainter& p);
 
 // Draws the title centred from `top`; returns the y below it.
 double drawTitle(QPainter& p, const QString& title, double top);

@@ -212,7 +212,7 @@ void check(const FigureData& d, const FigureFault& fault) {
 
 void draw(QPainter& p, const FigureData& d) {
     const double top = drawTitle(p, d.title, 10) + 14;
-    const QRectF area(QPointF(28, top), QPointF(p.device()->width() - 28, p.device()->height() - 24));
+    const QRectF area(QPointF(28, top), QPointF(width(p) - 28, height(p) - 24));
     Frame f;
     f.view = d.view;
     f.scale = qMin(area.width() / d.view.width(), area.height() / d.view.height());

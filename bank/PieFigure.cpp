@@ -24,8 +24,8 @@ void drawLegend(QPainter& p, const FigureData& d, double x, double centreY) {
     for (int i = 0; i < d.slices.texts.size(); ++i) {
         p.fillRect(QRectF(x, y + 5, 14, 14), colour(i));
         p.setPen(kText);
-        p.drawText(QRectF(x + 22, y, p.device()->width() - x - 28, rowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, d.slices.texts.at(i));
+        p.drawText(QRectF(x + 22, y, width(p) - x - 28, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   d.slices.texts.at(i));
         y += rowHeight;
     }
 }
@@ -56,8 +56,8 @@ void check(const FigureData& d, const FigureFault& fault) {
 
 void draw(QPainter& p, const FigureData& d) {
     const double top = drawTitle(p, d.title, 10) + 6;
-    const double available = p.device()->height() - top - 14;
-    const double diameter = qMin(available, p.device()->width() * 0.5);
+    const double available = height(p) - top - 14;
+    const double diameter = qMin(available, width(p) * 0.5);
     const QPointF centre(18 + diameter / 2 + 20, top + available / 2);
     const QRectF circle(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
     const double r = diameter / 2;

@@ -63,8 +63,8 @@ void draw(QPainter& p, const FigureData& d) {
     axes(d, &x, &y);
     const double top = drawTitle(p, d.title, 10) + 8;
     const double left = 12 + (d.ylabel.isEmpty() ? 0 : 22) + y.labelWidth(font(12)) + 8;
-    const double bottom = p.device()->height() - 8 - 18 - 6 - (d.xlabel.isEmpty() ? 0 : 22);
-    const QRectF plot(QPointF(left, top), QPointF(p.device()->width() - 24, bottom));
+    const double bottom = height(p) - 8 - 18 - 6 - (d.xlabel.isEmpty() ? 0 : 22);
+    const QRectF plot(QPointF(left, top), QPointF(width(p) - 24, bottom));
 
     drawGridY(p, plot, y);
     drawGridX(p, plot, x);

@@ -20,6 +20,7 @@ void M2_ContentView::setQuestion(Question question) {
 }
 
 void M2_ContentView::initContent() {
+    ViewParts::showDataPassageBeside(question, ui->widget, ui->select_area);
     answerEdit = ViewParts::newAnswerEdit(question, this);
     auto* entry = new QHBoxLayout;
     entry->addStretch();
@@ -37,7 +38,6 @@ void M2_ContentView::initContent() {
     box.centred = true;
     answerView =
         ViewParts::buildEntryPage(ui->select_area, question, ViewParts::newCentredStem(question), entry, box);
-    ViewParts::showDataPassageAbove(question, ui->select_area);
 }
 
 QString M2_ContentView::getAnswer() {

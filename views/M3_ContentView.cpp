@@ -19,9 +19,9 @@ void M3_ContentView::setQuestion(Question question) {
 }
 
 void M3_ContentView::initContent() {
+    ViewParts::showDataPassageBeside(question, ui->widget, ui->select_area);
     ViewParts::buildChoicePage(ui->select_area, question, ViewParts::newCentredStem(question),
                                ViewParts::quantityChoicePage(true), this, &buttonGroup, &answerView);
-    ViewParts::showDataPassageAbove(question, ui->select_area);
 }
 
 QString M3_ContentView::getAnswer() {

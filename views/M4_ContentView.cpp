@@ -20,7 +20,7 @@ void M4_ContentView::setQuestion(Question question) {
 
 void M4_ContentView::initContent() {
     // The data passage is shown as stored, without the passage frame.
-    ViewParts::showPassage(question, ui->p_tip, ui->text_question, false);
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question, ui->horizontalLayout_2, false);
     ViewParts::ChoicePage page;
     page.rows.indented = true;
     ViewParts::buildChoicePage(

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 
 namespace {
 // The picture's own resource; the format may name a copy scaled down for the room.
@@ -25,18 +26,39 @@ QImage imageOf(QTextBrowser* browser, const QString& name) {
     return QImage::fromData(data.toByteArray());
 }
 
+// A figure may also be stored at twice its size beside itself, "@2x" before its
+// extension: scaled down from that copy its digits stay sharp.
+QImage largeCopy(QTextBrowser* browser, const QString& name) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= name.lastIndexOf(QLatin1Char('/')))
+        return QImage();
+    const QString large = name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+    const QUrl url(large);
+    QVariant data = browser->document()->resource(QTextDocument::ImageResource, url);
+    if (!data.isValid() && (large.startsWith(QLatin1String(":/")) || url.scheme() == QLatin1String("qrc"))) {
+        QImage image(large.startsWith(QLatin1Char(':')) ? large : QLatin1Char(':') + url.path());
+        if (image.isNull())
+            return QImage();
+        browser->document()->addResource(QTextDocument::ImageResource, url, image);
+        return image;
+    }
+    return data.type() == QVariant::Image ? data.value<QImage>() : QImage();
+}
+
 // Shows the picture `width` wide, never wider than drawn: a narrower picture is a copy
 // scaled smoothly, since the document would scale it pixel by pixel and break its
 // digits and thin lines.
 void setShownWidth(QTextBrowser* browser, QTextImageFormat& format, const QString& source,
-                   const QImage& image, qreal width, int position) {
+                   const QImage& small, qreal width, int position) {
     format.setProperty(kSourceName, source);
     const qreal ratio = browser->devicePixelRatioF();
     const int pixels = qRound(width * ratio);
-    if (pixels >= qRound(image.width() * ratio / image.devicePixelRatioF())) {
+    const QImage large = largeCopy(browser, source);
+    const QImage& image = large.width() > small.width() ? large : small;
+    if (pixels >= qRound(small.width() * ratio / small.devicePixelRatioF())) {
         format.setName(source);
-        format.setWidth(image.width() / image.devicePixelRatioF());
-        format.setHeight(image.height() / image.devicePixelRatioF());
+        format.setWidth(small.width() / small.devicePixelRatioF());
+        format.setHeight(small.height() / small.devicePixelRatioF());
         return;
     }
     // One copy for each place of a picture, replaced as the room changes.
@@ -49,12 +71,40 @@ void setShownWidth(QTextBrowser* browser, QTextImageFormat& format, const QStrin
     format.setHeight(qRound(image.height() * double(pixels) / image.width()) / ratio);
 }
 
+// The room a table keeps with smaller type: its widest words are what it cannot wrap.
+const qreal kSmallestTablePoints = 11;
+
+// The type size a table was given, 0 while it has its text's own.
+const int kTablePoints = QTextFormat::UserProperty + 2;
+
+void setTablePoints(QTextTable* table, qreal points) {
+    QTextTableFormat tableFormat = table->format();
+    tableFormat.setProperty(kTablePoints, points);
+    table->setFormat(tableFormat);
+    QTextCharFormat size;
+    size.setFontPointSize(points);
+    QTextCursor cursor(table->document());
+    cursor.setPosition(table->firstPosition());
+    cursor.setPosition(table->lastPosition(), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(size);
+}
+
 struct Picture {
     int position;
     int length;
     QTextImageFormat format;
 };
 } // namespace
+
+QVector<QTextTable*> PictureFit::tablesIn(QTextFrame* frame) {
+    QVector<QTextTable*> tables;
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables << table;
+        tables << tablesIn(child);
+    }
+    return tables;
+}
 
 void PictureFit::keepFitted(QTextBrowser* browser) {
     PictureFit* fit = browser->findChild<PictureFit*>(QString(), Qt::FindDirectChildrenOnly);
@@ -130,6 +180,36 @@ void PictureFit::fit() {
             cursor.setPosition(picture.position);
             cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
             cursor.setCharFormat(picture.format);
+        }
+    }
+    fitTables(right);
+}
+
+void PictureFit::fitTables(qreal right) {
+    QTextDocument* document = owner->document();
+    const qreal full = owner->font().pointSizeF();
+    const auto fits = [document, right](QTextTable* table) {
+        return document->documentLayout()->frameBoundingRect(table).right() <= right;
+    };
+    for (QTextTable* table : tablesIn(document->rootFrame())) {
+        const qreal given = table->format().doubleProperty(kTablePoints);
+        qreal points = given > 0 ? given : full;
+        // Smaller a point at a time until it fits; with more room, back up towards the text's own size.
+        if (!fits(table)) {
+            while (points > kSmallestTablePoints && !fits(table)) {
+                points = qMax(kSmallestTablePoints, points - 1);
+                setTablePoints(table, points);
+            }
+        } else {
+            while (points < full) {
+                const qreal larger = qMin(full, points + 1);
+                setTablePoints(table, larger);
+                if (!fits(table)) {
+                    setTablePoints(table, points);
+                    break;
+                }
+                points = larger;
+            }
         }
     }
 }

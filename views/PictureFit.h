@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QVector>
 
 class QTextBrowser;
+class QTextFrame;
+class QTextTable;
 
-// Keeps the pictures of a browser's document no wider than the browser shows, so that
-// a figure drawn for a wide screen is scaled down instead of cut off or scrolled.
+// Keeps the pictures and tables of a browser's document no wider than the browser shows,
+// so that a figure drawn for a wide screen is scaled down instead of cut off or scrolled,
+// and a table wraps its headers and takes smaller type where its words need it.
 class PictureFit : public QObject {
     Q_OBJECT
 public:
     // Fits the browser's pictures now and after every resize; owned by the browser.
     static void keepFitted(QTextBrowser* browser);
+    // The tables in a frame and the frames within it, in document order.
+    static QVector<QTextTable*> tablesIn(QTextFrame* frame);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -19,6 +25,7 @@ private:
     explicit PictureFit(QTextBrowser* browser);
     void schedule();
     void fit();
+    void fitTables(qreal right);
 
     QTextBrowser* owner;
     bool scheduled = false;

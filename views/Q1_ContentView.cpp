@@ -20,7 +20,7 @@ void Q1_ContentView::setQuestion(Question question) {
 }
 
 void Q1_ContentView::initContent() {
-    ViewParts::showPassage(question, ui->p_tip, ui->text_question);
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question, ui->horizontalLayout_2);
     if (question.tips.isEmpty()) {
         ui->text_tips->clear();
         ui->text_tips->setFixedHeight(5);

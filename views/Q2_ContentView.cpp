@@ -19,7 +19,7 @@ void Q2_ContentView::setQuestion(Question question) {
 }
 
 void Q2_ContentView::initContent() {
-    ViewParts::showPassage(question, ui->p_tip, ui->text_question);
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question, ui->horizontalLayout_2);
     ViewParts::ChoicePage page;
     ViewParts::buildChoicePage(ui->select_area, question,
                                ViewParts::newTextLabel(question.stem, Qt::AutoText, true), page, this,

@@ -79,6 +79,7 @@ void Q3_ContentView::initContent() {
             QPushButton* button = newChoiceButton(choices.at(k), k + 1 == choices.size());
             button->setChecked(j < stored.size() && stored.at(j) == choices.at(k));
             group->addButton(button);
+            ViewParts::chooseByText(button, nullptr);
             column->addWidget(button);
         }
         connect(group, &QButtonGroup::idClicked, this, &BaseView::answerChanged);

@@ -20,7 +20,7 @@ void Q7_ContentView::setQuestion(Question question) {
 }
 
 void Q7_ContentView::initContent() {
-    ViewParts::showPassage(question, ui->p_tip, ui->text_question);
+    ViewParts::showPassage(question, ui->p_tip, ui->text_question, ui->horizontalLayout_2);
     answerEdit = ViewParts::newAnswerEdit(question, this);
     auto* entry = new QHBoxLayout;
     entry->addStretch();

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,18 +53,44 @@ QString showPassageBanner(const Question& question, QLabel* banner) {
     return row.text;
 }
 
-void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed) {
+bool isDataPassage(const QString& text) {
+    return text.contains(QLatin1String("<img"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("<table"), Qt::CaseInsensitive);
+}
+
+namespace {
+QFont dataPassageFont() {
+    return QFont(QStringLiteral("Calibri"), 18);
+}
+
+// Every view of a data set splits alike, so the chart stays where the eye left it.
+void splitForData(QBoxLayout* split) {
+    split->setContentsMargins(0, 0, 0, 0);
+    split->setSpacing(6);
+    split->setStretch(0, 1);
+    split->setStretch(1, 1);
+}
+} // namespace
+
+void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, QBoxLayout* split,
+                 bool framed) {
     const QString text = showPassageBanner(question, banner);
-    if (framed)
+    const bool data = isDataPassage(text);
+    if (framed && !data)
         browser->setHtml(formatPassageHtml(text));
     else
         browser->setText(text);
+    if (data && split)
+        splitForData(split);
+    // The passage of a data set reads alike in every view of the set.
+    if (data)
+        browser->setFont(dataPassageFont());
     PictureFit::keepFitted(browser);
 }
 
-void showDataPassageAbove(const Question& question, QScrollArea* area) {
-    auto* column = area->widget() ? qobject_cast<QVBoxLayout*>(area->widget()->layout()) : nullptr;
-    if (question.passageId == 0 || !column)
+void showDataPassageBeside(const Question& question, QWidget* host, QScrollArea* area) {
+    auto* holder = host ? qobject_cast<QBoxLayout*>(host->layout()) : nullptr;
+    if (question.passageId == 0 || !holder || holder->indexOf(area) < 0)
         return;
     auto* banner = new QLabel;
     banner->setObjectName(QStringLiteral("p_tip"));
@@ -72,19 +99,22 @@ void showDataPassageAbove(const Question& question, QScrollArea* area) {
     banner->setWordWrap(true);
     auto* browser = new QTextBrowser;
     browser->setObjectName(QStringLiteral("text_question"));
-    browser->setFont(QFont(QStringLiteral("Calibri"), 18));
     browser->setStyleSheet(QStringLiteral("color:black;"));
-    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    showPassage(question, banner, browser, false);
-    // The page scrolls as a whole, so the passage takes the height of its text at every width.
-    const auto fitHeight = [browser](const QSizeF& size) {
-        browser->setFixedHeight(qCeil(size.height()) + 2 * browser->frameWidth());
-    };
-    QObject::connect(browser->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-                     browser, fitHeight);
-    fitHeight(browser->document()->size());
-    column->insertWidget(0, banner);
-    column->insertWidget(1, browser);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(banner);
+    column->addWidget(browser);
+    auto* split = new QHBoxLayout;
+    const int at = holder->indexOf(area);
+    holder->removeWidget(area);
+    holder->setContentsMargins(0, 0, 0, 0);
+    split->addLayout(column);
+    split->addWidget(area);
+    holder->insertLayout(at, split);
+    showPassage(question, banner, browser, split, false);
+    splitForData(split);
+    // Made after the view's bars were styled.
+    showScrollBarsPlainly(browser);
 }
 
 void showScrollBarsPlainly(QWidget* view) {
@@ -117,6 +147,53 @@ QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap) 
     return label;
 }
 
+namespace {
+// Presses on the text count as presses on the button: released over the text, they click it.
+class TextChooses : public QObject {
+public:
+    TextChooses(QAbstractButton* button, QWidget* text) : QObject(text), button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* text = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+                return false;
+            pressed = true;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !pressed)
+                return false;
+            pressed = false;
+            if (text->rect().contains(mouse->pos()) && button->isEnabled()) {
+                if (button->focusPolicy() & Qt::ClickFocus)
+                    button->setFocus(Qt::MouseFocusReason);
+                button->click();
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractButton* button;
+    bool pressed = false;
+};
+} // namespace
+
+void chooseByText(QAbstractButton* button, QWidget* text) {
+    button->setCursor(Qt::PointingHandCursor);
+    if (!text)
+        return;
+    text->setCursor(Qt::PointingHandCursor);
+    text->installEventFilter(new TextChooses(button, text));
+}
+
 QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const OptionRows& style,
                             QObject* owner) {
     auto* group = new QButtonGroup(owner);
@@ -140,6 +217,7 @@ QButtonGroup* addOptionRows(QFormLayout* form, const Question& question, const O
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         label->adjustSize();
         form->addRow(button, label);
+        chooseByText(button, label);
         button->setChecked(AnswerText::choosesOption(question.q_y_ans, i));
         group->addButton(button, i);
     }

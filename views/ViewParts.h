@@ -8,6 +8,7 @@
 #include <QString>
 
 class AnswerView;
+class QAbstractButton;
 class BaseView;
 class QBoxLayout;
 class QButtonGroup;
@@ -33,17 +34,26 @@ PassageRow fetchPassage(int passageId);
 QString bannerText(const Question& question, const QString& passageHeading);
 // Fetches the passage, shows its banner and returns its text for the view to show.
 QString showPassageBanner(const Question& question, QLabel* banner);
+// A passage that holds a figure or a table is the data of a set of questions.
+bool isDataPassage(const QString& text);
 // Shows the banner and the passage, in the passage frame or as stored (rich text when it
-// looks like markup), its pictures fitted to the browser's width.
-void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, bool framed = true);
-// For a question with a data passage: its banner and the passage as stored above the page
-// that fillQuestionArea put into the area, as tall as its text; nothing without one.
-void showDataPassageAbove(const Question& question, QScrollArea* area);
+// looks like markup), its pictures and tables fitted to the browser's width. A data
+// passage is shown as stored, and `split` (passage column first) gets the split that every
+// view of a data set shares.
+void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser, QBoxLayout* split,
+                 bool framed = true);
+// For a question with a data passage: a passage column beside the area, in `host`'s layout
+// that holds the area, split as every view of a data set; nothing without one.
+void showDataPassageBeside(const Question& question, QWidget* host, QScrollArea* area);
 
 // Gives the view's scroll bars a width and a handle a student sees and can grab.
 void showScrollBarsPlainly(QWidget* view);
 
 QLabel* newTextLabel(const QString& text, Qt::TextFormat format, bool wordWrap);
+
+// A click on the option's text (when given) chooses it exactly as a click on its button
+// does, and the pointer shows that both choose.
+void chooseByText(QAbstractButton* button, QWidget* text);
 
 struct OptionRows {
     bool checkBoxes = false;

@@ -297,6 +297,23 @@ private slots:
             for (int x = 0; x < grey.width(); x += 2)
                 inked += qGray(grey.pixel(x, y)) < 128;
         QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+
+        // Twice as large, the same drawing: scaled back down it matches the picture at its size.
+        const QImage single = f.render();
+        const QImage twice = f.render(2);
+        QCOMPARE(twice.size(), single.size() * 2);
+        QCOMPARE(twice.text(QStringLiteral("DesignSize")),
+                 QStringLiteral("%1x%2").arg(single.width()).arg(single.height()));
+        QCOMPARE(twice.text(QStringLiteral("SmallestText")), single.text(QStringLiteral("SmallestText")));
+        QVERIFY(single.text(QStringLiteral("SmallestText")).toInt() >= 11);
+        const QImage down = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_Grayscale8);
+        qint64 apart = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                apart += qAbs(qGray(grey.pixel(x, y)) - qGray(down.pixel(x, y)));
+        const double mean = double(apart) / (grey.width() * grey.height());
+        QVERIFY2(mean < 4, qPrintable(QString::number(mean)));
     }
 
     void refusesFaults_data() {

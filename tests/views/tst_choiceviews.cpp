@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -131,6 +132,49 @@ private slots:
         QCOMPARE(screenState(again.view()), screenState(first.view()));
     }
 
+    void clickOnTextChooses_data() {
+        QTest::addColumn<QString>("type");
+        for (const char* type : {"V1", "V2", "V4", "V5", "M1", "M3", "M4"})
+            QTest::newRow(type) << type;
+    }
+    void clickOnTextChooses() {
+        QFETCH(QString, type);
+        OpenBank bank;
+        bank.rows().addPassage(3, QStringLiteral("A data passage."), QStringLiteral("Heading"));
+        ShownView shown(question(type, letters(4), QStringLiteral("B"), QString(), 3));
+        const QList<QAbstractButton*> buttons = optionButtons(shown.view());
+        const QFormLayout* rows = shown.view()->findChild<QFormLayout*>();
+        QVERIFY(rows && buttons.size() == 4);
+        const bool several = qobject_cast<QCheckBox*>(buttons.first()) != nullptr;
+        QSignalSpy changed(shown.view(), &BaseView::answerChanged);
+        const auto clickText = [rows](int i) {
+            QWidget* text = rows->itemAt(i, QFormLayout::FieldRole)->widget();
+            QCOMPARE(text->cursor().shape(), Qt::PointingHandCursor);
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(10, text->height() / 2));
+        };
+        for (QAbstractButton* button : buttons)
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+
+        clickText(2);
+        QCOMPARE(shown.view()->getAnswer(), QStringLiteral("C"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(buttons.at(2)->hasFocus());
+        clickText(0);
+        QCOMPARE(shown.view()->getAnswer(), several ? QStringLiteral("A;C") : QStringLiteral("A"));
+        // A second click on the text does what a second click on the button does.
+        clickText(0);
+        QCOMPARE(shown.view()->getAnswer(), several ? QStringLiteral("C") : QStringLiteral("A"));
+        // A press that leaves the text before it is released chooses nothing.
+        QWidget* last = rows->itemAt(3, QFormLayout::FieldRole)->widget();
+        QTest::mousePress(last, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+        QTest::mouseRelease(last, Qt::LeftButton, Qt::NoModifier, QPoint(10, last->height() + 20));
+        QVERIFY(!buttons.at(3)->isChecked());
+        // The keyboard still chooses on the button.
+        buttons.at(1)->setFocus();
+        QTest::keyClick(buttons.at(1), Qt::Key_Space);
+        QVERIFY(buttons.at(1)->isChecked());
+    }
+
     void passageAndBanner_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("passage");
@@ -208,9 +252,10 @@ private slots:
         QVERIFY(stem);
         const QWidget* top = shown.window();
         QVERIFY(banner->mapTo(top, QPoint()).y() < browser->mapTo(top, QPoint()).y());
-        QVERIFY(browser->mapTo(top, QPoint(0, browser->height())).y() <= stem->mapTo(top, QPoint()).y());
-        // The whole passage shows; the page scrolls, not the passage.
-        QVERIFY(browser->height() >= browser->document()->size().height());
+        // Beside the question, in the half every view of a data set gives its passage.
+        QVERIFY(browser->mapTo(top, QPoint(browser->width(), 0)).x() <= stem->mapTo(top, QPoint()).x());
+        QVERIFY2(qAbs(2 * browser->width() - shown.view()->width()) <= 8,
+                 qPrintable(QStringLiteral("%1 of %2").arg(browser->width()).arg(shown.view()->width())));
     }
 
     void passageSelectableOnlyWhereMeant_data() {

@@ -1,7 +1,9 @@
 #include "PictureFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,68 @@ private slots:
         QTRY_COMPARE(pictureFormat(browser).width(), 480.0);
         QCOMPARE(pictureFormat(browser).height(), 300.0);
         QCOMPARE(pictureFormat(browser).name(), kSource);
+    }
+
+    void scalesDownFromTheLargeCopy() {
+        // The large copy is red where the picture is striped: a red copy shows which one was scaled.
+        QImage large(960, 600, QImage::Format_RGB32);
+        large.fill(Qt::red);
+        QTextBrowser browser;
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(kSource), stripes());
+        browser.document()->addResource(QTextDocument::ImageResource,
+                                        QUrl(QStringLiteral("test://stripes@2x.png")), large);
+        browser.setHtml(QStringLiteral("<p><img src=\"%1\"/></p>").arg(kSource));
+        browser.resize(300, 400);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        PictureFit::keepFitted(&browser);
+        QTRY_VERIFY(pictureFormat(browser).width() > 0 && pictureFormat(browser).width() < 300);
+        const QImage shown = browser.document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(pictureFormat(browser).name()))
+                                 .value<QImage>();
+        QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
+        QCOMPARE(pictureFormat(browser).height(), qRound(pictureFormat(browser).width() * 300 / 480.0) / 1.0);
+        // With room the picture itself shows, at the size it was drawn.
+        browser.resize(900, 400);
+        QTRY_COMPARE(pictureFormat(browser).name(), kSource);
+        QCOMPARE(pictureFormat(browser).width(), 480.0);
+    }
+
+    void tableTakesSmallerTypeToFit() {
+        QTextBrowser browser;
+        QFont font(QStringLiteral("Calibri"));
+        font.setPointSize(18);
+        browser.setFont(font);
+        browser.setHtml(
+            QStringLiteral("<p>Times</p><table border=\"1\" cellpadding=\"6\"><tr><th>Age group</th>"
+                           "<th>Least</th><th>First quartile</th><th>Median</th><th>Third quartile</th>"
+                           "<th>Greatest</th></tr><tr><td>18-34</td><td>36</td><td>44</td><td>50</td>"
+                           "<td>57</td><td>75</td></tr></table>"));
+        browser.resize(900, 400);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        PictureFit::keepFitted(&browser);
+        QTextDocument* document = browser.document();
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        QVERIFY(table);
+        const auto right = [&] { return document->documentLayout()->frameBoundingRect(table).right(); };
+        const auto points = [&] {
+            return QTextCursor(table->cellAt(0, 5).firstCursorPosition()).charFormat().font().pointSizeF();
+        };
+        QCoreApplication::processEvents();
+        QCOMPARE(points(), 18.0);
+
+        // Too narrow for its words at full size: the type gets smaller until it fits.
+        browser.resize(560, 400);
+        QTRY_VERIFY(points() < 18);
+        QVERIFY(points() >= 11);
+        QVERIFY2(right() <= browser.viewport()->width(), qPrintable(QString::number(right())));
+
+        // With room again, the text's own size.
+        browser.resize(900, 400);
+        QTRY_COMPARE(points(), 18.0);
     }
 };
 

@@ -144,6 +144,26 @@ void addSlot(int qId, const QString& why) {
         list << Slot{qId, type, why};
 }
 
+// The other questions of a data set whose first question is in a slot, so that the walk
+// sees each view of the set.
+void addDataSetMates() {
+    QList<int> shown;
+    for (const QList<Slot>* list : {&verbalSlots, &quantSlots})
+        for (const Slot& s : *list)
+            shown << s.qId;
+    for (const int qId : qAsConst(shown)) {
+        const auto mates = rows(QStringLiteral("SELECT q.q_id FROM TQB_QUESTION_INFO q, TQB_QUESTION_INFO o, "
+                                               "TQB_PASSAGE_INFO p WHERE o.q_id = %1 AND q.q_passage = "
+                                               "o.q_passage AND q.q_from = o.q_from AND p.p_id = o.q_passage "
+                                               "AND (p.p_text LIKE '%<img%' OR p.p_text LIKE '%<table%') "
+                                               "ORDER BY q.q_no")
+                                    .arg(qId),
+                                1);
+        for (const QVariantList& mate : mates)
+            addSlot(mate.first().toInt(), QStringLiteral("in the data set of q_id %1").arg(qId));
+    }
+}
+
 QWidget* topLevel(const char* className) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits(className))
@@ -282,6 +302,7 @@ QStringList prepareBank() {
             firstId(longestBy.arg(QStringLiteral("q_type = '%1'").arg(type.first().toString()), shownLength)),
             QStringLiteral("longest %1").arg(type.first().toString()));
     }
+    addDataSetMates();
     QStringList placed;
     for (int i = 0; i < verbalSlots.size(); ++i) {
         copyInto(verbalFirst + i, verbalSlots.at(i).qId);

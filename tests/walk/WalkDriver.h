@@ -18,7 +18,8 @@ QStringList pages();
 
 // Writes into the student's bank copy (open on the default connection) a mock test that
 // holds the bank's longest question of each type, and its longest passage, option, stem
-// and largest figure, in the sections' first questions; a finished mock test with
+// and largest figure, in the sections' first questions, followed by the other questions of
+// each data set among them; a finished mock test with
 // answers and an essay, notebook rows and practice records. Returns what went where.
 QStringList prepareBank();
 

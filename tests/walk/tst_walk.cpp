@@ -1,18 +1,31 @@
+#include "BaseView.h"
 #include "Database.h"
 #include "GreTest.h"
 #include "MainMenu.h"
+#include "PictureFit.h"
 #include "WalkDriver.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QtTest>
 #include <memory>
 
@@ -205,6 +218,110 @@ QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
     return found;
 }
 
+// Where the passage column of a data set stood, by the set's figures and the view's width.
+struct SplitSeen {
+    QString page;
+    QRect column;
+    qreal points;
+};
+
+// What a student reads in a passage: each figure no smaller than drawn, or with its
+// smallest text still 11 px high; each table within the pane. Returns what identifies the
+// passage's data (its figures and tables), "" for a passage without any.
+QString passageProblems(QTextBrowser* browser, const std::function<void(const QString&)>& add) {
+    QStringList data;
+    QTextDocument* document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            // A copy fitted to the room is named after its picture.
+            const QString source = format.name().section(QLatin1Char('#'), 0, 0);
+            data << source;
+            QImageReader reader(source);
+            const QSize drawn = reader.size();
+            const int smallest = reader.text(QStringLiteral("SmallestText")).toInt();
+            const qreal shown = format.width() > 0 ? format.width() : drawn.width();
+            if (drawn.isEmpty() || shown >= drawn.width())
+                continue;
+            // A picture that does not say its smallest text is taken to be drawn at 11 px.
+            const qreal text = (smallest > 0 ? smallest : 11) * shown / drawn.width();
+            if (text < 11 - 0.05)
+                add(QStringLiteral("shows %1 at %2 of its %3 px, its smallest text %4 px high")
+                        .arg(source)
+                        .arg(qRound(shown))
+                        .arg(drawn.width())
+                        .arg(text, 0, 'f', 1));
+        }
+    }
+    for (QTextTable* table : PictureFit::tablesIn(document->rootFrame())) {
+        const QRectF at = document->documentLayout()->frameBoundingRect(table);
+        data << QTextCursor(table->cellAt(0, 0).firstCursorPosition()).block().text();
+        if (at.right() > browser->viewport()->width())
+            add(QStringLiteral("cuts a table %1 px wide at %2 px")
+                    .arg(qRound(at.width()))
+                    .arg(browser->viewport()->width()));
+    }
+    return data.join(QLatin1Char(' '));
+}
+
+// A click on an option's text chooses it as its button would, and the pointer shows it.
+void optionProblems(BaseView* view, const std::function<void(const QWidget*, const QString&)>& add) {
+    for (QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        if (auto* cell = qobject_cast<QPushButton*>(button)) {
+            if (cell->isCheckable() && cell->cursor().shape() != Qt::PointingHandCursor)
+                add(cell, QStringLiteral("is an answer without the pointing hand"));
+            continue;
+        }
+        if (!qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button))
+            continue;
+        QWidget* text = nullptr;
+        for (QFormLayout* f : button->parentWidget()->findChildren<QFormLayout*>()) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            f->getWidgetPosition(button, &row, &role);
+            if (row >= 0 && f->itemAt(row, QFormLayout::FieldRole))
+                text = f->itemAt(row, QFormLayout::FieldRole)->widget();
+            if (text)
+                break;
+        }
+        if (!text) {
+            add(button, QStringLiteral("is an option without its text beside it"));
+            continue;
+        }
+        if (text->cursor().shape() != Qt::PointingHandCursor ||
+            button->cursor().shape() != Qt::PointingHandCursor)
+            add(text, QStringLiteral("is an option's text without the pointing hand"));
+        const bool was = button->isChecked();
+        QButtonGroup* group = button->group();
+        QAbstractButton* before = group ? group->checkedButton() : nullptr;
+        const auto* label = qobject_cast<QLabel*>(text);
+        const int across = label ? qMin(text->width() - 1,
+                                        label->fontMetrics().horizontalAdvance(
+                                            QTextDocumentFragment::fromHtml(label->text()).toPlainText()) /
+                                            2)
+                                 : text->width() / 2;
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(qMax(1, across), text->height() / 2));
+        const bool chosen =
+            qobject_cast<QCheckBox*>(button) ? button->isChecked() != was : button->isChecked();
+        if (!chosen)
+            add(text, QStringLiteral("is an option's text that a click does not choose"));
+        // Back to what the student had chosen.
+        if (group && group->exclusive()) {
+            group->setExclusive(false);
+            button->setChecked(false);
+            if (before)
+                before->setChecked(true);
+            group->setExclusive(true);
+        } else {
+            button->setChecked(was);
+        }
+    }
+}
+
 } // namespace
 
 class TestWalk : public QObject {
@@ -212,6 +329,48 @@ class TestWalk : public QObject {
 
     std::unique_ptr<MainMenu> window;
     QString shots;
+    QHash<QString, SplitSeen> splits;
+
+    // What the question views on the page show a student.
+    void viewProblems(QWidget* shown, const QString& page, QStringList* problems) {
+        const auto add = [problems, shown](const QWidget* w, const QString& text) {
+            *problems << describe(w, shown) + QLatin1Char(' ') + text;
+        };
+        for (BaseView* view : shown->findChildren<BaseView*>()) {
+            if (!view->isVisible())
+                continue;
+            for (QTextBrowser* browser : view->findChildren<QTextBrowser*>()) {
+                if (!browser->isVisible())
+                    continue;
+                const QString data =
+                    passageProblems(browser, [&](const QString& text) { add(browser, text); });
+                if (data.isEmpty() || browser->objectName() != QLatin1String("text_question"))
+                    continue;
+                // Every question of a data set shows its passage in the same column.
+                const QRect column(browser->mapTo(view, QPoint()), browser->size());
+                const QString key = QStringLiteral("%1 in %2").arg(data).arg(view->width());
+                const auto seen = splits.constFind(key);
+                if (seen == splits.constEnd())
+                    splits.insert(key, {page, column, browser->font().pointSizeF()});
+                else if (qAbs(seen->column.x() - column.x()) > 1 ||
+                         qAbs(seen->column.width() - column.width()) > 1 ||
+                         seen->points != browser->font().pointSizeF())
+                    add(browser,
+                        QStringLiteral("shows its data set's passage at %1,%2 %3 px wide in %4 pt, on %5 "
+                                       "at %6,%7 %8 px wide in %9 pt")
+                            .arg(column.x())
+                            .arg(column.y())
+                            .arg(column.width())
+                            .arg(browser->font().pointSizeF())
+                            .arg(seen->page)
+                            .arg(seen->column.x())
+                            .arg(seen->column.y())
+                            .arg(seen->column.width())
+                            .arg(seen->points));
+            }
+            optionProblems(view, add);
+        }
+    }
 
 private slots:
     void initTestCase() {
@@ -248,6 +407,7 @@ private slots:
             window.reset();
             window = std::make_unique<MainMenu>();
             window->setProperty("walkSize", size);
+            splits.clear();
             window->resize(size);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -269,6 +429,7 @@ private slots:
                     QCoreApplication::processEvents();
                 }
                 problems = problemsOf(shown, window.get(), size);
+                viewProblems(shown, page, &problems);
                 QDir().mkpath(folder);
                 shown->grab().save(folder + QLatin1Char('/') + page + QStringLiteral(".png"));
             },
