@@ -9,6 +9,7 @@
 #include "QuestionStore.h"
 #include "QuestionTools.h"
 #include "ReviewView.h"
+#include "SaveDelay.h"
 #include "StemOnlyView.h"
 #include "ViewFactory.h"
 
@@ -38,10 +39,7 @@ void SectionSessionView::setBar(const Bar& controls) {
     pageStack = new QStackedWidget(this);
     pageStack->setObjectName(QStringLiteral("pageStack"));
     bar.layout->addWidget(pageStack);
-    saveTimer = new QTimer(this);
-    saveTimer->setSingleShot(true);
-    saveTimer->setInterval(SaveDelayMs);
-    connect(saveTimer, &QTimer::timeout, this, &SectionSessionView::saveChangedAnswer);
+    saveDelay = std::make_unique<SaveDelay>(SaveDelayMs, SaveLatestMs, [this] { saveChangedAnswer(); });
     // The next question's view is made while the student reads, so Next only shows it.
     prepareTimer = new QTimer(this);
     prepareTimer->setSingleShot(true);
@@ -90,7 +88,7 @@ void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int
 }
 
 void SectionSessionView::initContent() {
-    saveTimer->stop();
+    saveDelay->cancel();
     for (BaseView* view : qAsConst(contentViews))
         delete view;
     contentViews.fill(nullptr, questionCount);
@@ -184,7 +182,7 @@ int SectionSessionView::resumeStep() const {
 }
 
 void SectionSessionView::saveCurrentAnswer(int step) {
-    saveTimer->stop();
+    saveDelay->cancel();
     if (currentIndex >= questionCount) {
         // The End-of-Section page has no answer; the seconds still count.
         MockTestStore::saveResume(testId, step, clock->second());
@@ -205,7 +203,7 @@ void SectionSessionView::saveCurrentAnswer(int step) {
 
 void SectionSessionView::answerChanged() {
     if (currentIndex < questionCount && sender() == contentViews.at(currentIndex))
-        saveTimer->start();
+        saveDelay->changed();
 }
 
 void SectionSessionView::saveChangedAnswer() {

@@ -15,12 +15,13 @@ class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 class ReviewView;
+class SaveDelay;
 
 // What the verbal and quantitative section pages share: one question at a time with
 // Next and Back, Mark, the review grid, the End-of-Section page and the section clock.
-// An answer is saved about a second after it changes and at once when the student
-// moves; every save stores where the student is. A question's view is built when it
-// is first shown, and only the views near the shown question are kept.
+// An answer is saved soon after it changes (at the latest SaveLatestMs after its first
+// change) and at once when the student moves; every save stores where the student is. A question's view is
+// built when it is first shown, and only the views near the shown question are kept.
 class SectionSessionView : public BaseSesson {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     // The wait between a change of the answer and its save: short enough that an answer
     // shown for a second is in the bank, long enough that typing is not a write per key.
     static constexpr int SaveDelayMs = 600;
+    // An answer that keeps changing is stored at the latest this long after its first change.
+    static constexpr int SaveLatestMs = 2000;
 
 public slots:
     void setTitle(QString title, QString section) override;
@@ -109,7 +112,7 @@ private:
     QStackedWidget* pageStack = nullptr;
     FinishView* finishView = nullptr;
     ReviewView* reviewView = nullptr;
-    QTimer* saveTimer = nullptr;
+    std::unique_ptr<SaveDelay> saveDelay;
     QTimer* prepareTimer = nullptr;
     int testId = 0;
     int currentIndex = 0;

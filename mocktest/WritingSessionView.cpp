@@ -8,24 +8,18 @@
 #include "PauseView.h"
 #include "QuestionStore.h"
 #include "QuestionTools.h"
+#include "SaveDelay.h"
 #include "WritingContentView.h"
 #include "ui_WritingSessionView.h"
 
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtDebug>
 
 WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);
     clock = std::make_unique<ExamClock>(this, ui->label_timer);
     // A pause in the typing saves; so does typing on, at the latest every SaveEveryMs.
-    for (QTimer** timer : {&pauseTimer, &saveTimer}) {
-        *timer = new QTimer(this);
-        (*timer)->setSingleShot(true);
-        connect(*timer, &QTimer::timeout, this, &WritingSessionView::saveChangedEssay);
-    }
-    pauseTimer->setInterval(SavePauseMs);
-    saveTimer->setInterval(SaveEveryMs);
+    saveDelay = std::make_unique<SaveDelay>(SavePauseMs, SaveEveryMs, [this] { saveChangedEssay(); });
 }
 
 WritingSessionView::~WritingSessionView() = default;
@@ -49,8 +43,7 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     if (!question.q_y_ans.isEmpty())
         contentView->setEssayText(EssayForm::toPlain(question.q_y_ans));
     lastSaved = contentView->getAnswer();
-    pauseTimer->stop();
-    saveTimer->stop();
+    saveDelay->cancel();
     clock->create(MockTestLayout::EssayMinutes * 60, [this] { updateTime(); });
 }
 
@@ -71,11 +64,7 @@ void WritingSessionView::initContent() {
     pageStack->addWidget(contentView);
     pageStack->addWidget(pauseView);
     // Saves follow the essay's changes, never one per key.
-    connect(contentView, &BaseView::answerChanged, this, [this] {
-        pauseTimer->start();
-        if (!saveTimer->isActive())
-            saveTimer->start();
-    });
+    connect(contentView, &BaseView::answerChanged, this, [this] { saveDelay->changed(); });
     showConfirmation(false);
     if (!first)
         return;
@@ -136,8 +125,7 @@ void WritingSessionView::actionHideTimer(bool isHidden) {
 }
 
 void WritingSessionView::saveEssay() {
-    pauseTimer->stop();
-    saveTimer->stop();
+    saveDelay->cancel();
     const QString essay = contentView->getAnswer();
     if (MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(essay), clock->second()))
         lastSaved = essay;

@@ -11,7 +11,7 @@ class WritingSessionView;
 class ExamClock;
 class PauseView;
 class QStackedWidget;
-class QTimer;
+class SaveDelay;
 class WritingContentView;
 
 // The essay section of a mock test: the prompt and editor under a 30-minute clock.
@@ -58,8 +58,7 @@ private:
     QStackedWidget* pageStack = nullptr;
     WritingContentView* contentView = nullptr;
     PauseView* pauseView = nullptr;
-    QTimer* pauseTimer = nullptr;
-    QTimer* saveTimer = nullptr;
+    std::unique_ptr<SaveDelay> saveDelay;
     // The editor's text as last stored.
     QString lastSaved;
     Question question;

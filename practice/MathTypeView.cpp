@@ -8,6 +8,7 @@
 #include "QuestionPages.h"
 #include "QuestionStack.h"
 #include "QuestionTools.h"
+#include "SaveDelay.h"
 #include "ui_MathTypeView.h"
 
 #include <QTimer>
@@ -29,11 +30,8 @@ MathTypeView::MathTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui::Mat
     // In its place before any view is built, so a view is styled once, when first shown.
     contentStack = new QuestionStack(QuestionPages::quizView, this);
     ui->verticalLayout->addWidget(contentStack);
-    draftTimer = new QTimer(this);
-    draftTimer->setSingleShot(true);
-    draftTimer->setInterval(DraftDelayMs);
-    connect(draftTimer, &QTimer::timeout, this, &MathTypeView::saveDraft);
-    connect(contentStack, &QuestionStack::answerChanged, draftTimer, QOverload<>::of(&QTimer::start));
+    draftDelay = std::make_unique<SaveDelay>(DraftDelayMs, DraftLatestMs, [this] { saveDraft(); });
+    connect(contentStack, &QuestionStack::answerChanged, this, [this] { draftDelay->changed(); });
 }
 
 MathTypeView::~MathTypeView() = default;
@@ -60,7 +58,7 @@ void MathTypeView::loadQuiz(int* set, int type, QuizGenerator::Walk walk) {
 }
 
 void MathTypeView::initContent() {
-    draftTimer->stop();
+    draftDelay->cancel();
     contentStack->setQuestions(session.questions());
     ui->button_back->setEnabled(false);
     showQuestion();
@@ -98,18 +96,18 @@ void MathTypeView::saveDraft() {
 }
 
 void MathTypeView::saveCurrentAnswer() {
-    draftTimer->stop();
+    draftDelay->cancel();
     session.saveAnswer(shownAnswer());
 }
 
 void MathTypeView::storeProgress() {
-    draftTimer->stop();
+    draftDelay->cancel();
     if (session.confirmExit(true, shownAnswer()))
         stopTimer();
 }
 
 void MathTypeView::actionNext() {
-    draftTimer->stop();
+    draftDelay->cancel();
     const QuizSession::Move move = session.next(shownAnswer());
     if (move == QuizSession::Move::Ignored)
         return;
@@ -122,7 +120,7 @@ void MathTypeView::actionNext() {
 }
 
 void MathTypeView::actionBack() {
-    draftTimer->stop();
+    draftDelay->cancel();
     if (session.back(shownAnswer()) == QuizSession::Move::Ignored)
         return;
     ui->button_back->setEnabled(session.currentIndex() > 0);
@@ -163,7 +161,7 @@ void MathTypeView::updateTime() {
     // The clock pauses while the main window is minimised.
     if (session.tick(!window()->isMinimized())) {
         stopTimer();
-        draftTimer->stop();
+        draftDelay->cancel();
         session.endByTime(shownAnswer());
         emit sendSetData(session.count(), session.records());
         emit nextIndex();
@@ -224,7 +222,7 @@ void MathTypeView::actionExit() {
 
 void MathTypeView::actionHome(bool ok) {
     if (ok)
-        draftTimer->stop();
+        draftDelay->cancel();
     if (!session.confirmExit(ok, shownAnswer()))
         return;
     stopTimer();

@@ -10,6 +10,7 @@
 class BaseView;
 class QuestionStack;
 class QTimer;
+class SaveDelay;
 
 namespace Ui {
 class MathTypeView;
@@ -22,6 +23,8 @@ class MathTypeView : public BaseSesson {
 public:
     // How long after the last change of an answer it is stored.
     static constexpr int DraftDelayMs = 600;
+    // An answer that keeps changing is stored at the latest this long after its first change.
+    static constexpr int DraftLatestMs = 2000;
 
     explicit MathTypeView(QWidget* parent = nullptr);
     ~MathTypeView() override;
@@ -70,7 +73,7 @@ private:
     std::unique_ptr<Ui::MathTypeView> ui;
     QuestionStack* contentStack = nullptr;
     QTimer* timer = nullptr;
-    // Stores the shown answer about a second after the student changed it.
-    QTimer* draftTimer = nullptr;
+    // Stores the shown answer soon after the student changed it.
+    std::unique_ptr<SaveDelay> draftDelay;
     QuizSession session;
 };

@@ -307,6 +307,20 @@ private slots:
                                   10000);
     }
 
+    void answerChangedOnAndOnIsStoredWithinTwoSeconds() {
+        makeBank(5, 0, 0, 0);
+        openList();
+        continueTest();
+        QElapsedTimer since;
+        since.start();
+        // Faster than the pause that stores, for longer than the longest wait.
+        for (int k = 0; since.elapsed() < 2600; ++k) {
+            QVERIFY(choose(page(), {k % 5}));
+            QTest::qWait(SectionSessionView::SaveDelayMs / 2);
+        }
+        QVERIFY(!answerIsNull(1, 2));
+    }
+
     void viewsBuiltNearTheShownQuestion() {
         makeBank(9, 6, 40, 0, [this] {
             bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'D' WHERE q_no IN (26, 39)"));

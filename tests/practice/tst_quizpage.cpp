@@ -98,6 +98,19 @@ class TestQuizPage : public QObject {
 private slots:
     void initTestCase() { GreTest::initApp(); }
 
+    void answerChangedOnAndOnIsStoredWithinTwoSeconds() {
+        QuizRun run(2);
+        QCOMPARE(run.stored(0).toString(), QStringLiteral("E"));
+        QElapsedTimer since;
+        since.start();
+        // Faster than the pause that stores, for longer than the longest wait.
+        for (int k = 0; since.elapsed() < 2600; ++k) {
+            run.choose(k % 4);
+            QTest::qWait(MathTypeView::DraftDelayMs / 2);
+        }
+        QVERIFY(QStringList({"A", "B", "C", "D"}).contains(run.stored(0).toString()));
+    }
+
     void nextLogsBackDoesNotAndTheLastNextHandsOverTheReport() {
         QuizRun run(3);
         QCOMPARE(run.step(), QStringLiteral("Question 1 of 3"));
