@@ -23,6 +23,35 @@ const RunnerPage& page(int index) {
     return pages[safePage(index)];
 }
 
+const RunnerPage& essay() {
+    for (const RunnerPage& p : pages) {
+        if (p.kind == PageKind::Essay)
+            return p;
+    }
+    return pages[0];
+}
+
+const RunnerPage& section(int index) {
+    const int wanted = index >= 0 && index < SectionCount ? index : 0;
+    int found = 0;
+    for (const RunnerPage& p : pages) {
+        if (p.kind == PageKind::Verbal || p.kind == PageKind::Quant) {
+            if (found == wanted)
+                return p;
+            ++found;
+        }
+    }
+    return pages[0];
+}
+
+Progress progressOf(const MockTestStore::TestRow& row) {
+    if (row.lastSession == FinishedPage)
+        return Progress::Finished;
+    if (row.lastSession == 0 && row.lastStep == 0)
+        return Progress::NotStarted;
+    return Progress::InProgress;
+}
+
 QString sectionLabel(int index) {
     const int p = safePage(index);
     const int section = p < 4 ? 1 : (p - 4) / 2 + 2;
@@ -38,12 +67,11 @@ int safeStep(int stored, int count) {
 }
 
 QString fillIntroText(QString text, int introType) {
-    static const char* const counts[] = {"12", "12", "15", "15"};
-    static const char* const minutes[] = {"18", "21", "23", "26"};
-    if (introType < 1 || introType > 4)
+    if (introType < 1 || introType > SectionCount)
         return text;
-    text.replace(QStringLiteral("$1"), QLatin1String(counts[introType - 1]));
-    text.replace(QStringLiteral("$2"), QLatin1String(minutes[introType - 1]));
+    const RunnerPage& introduced = section(introType - 1);
+    text.replace(QStringLiteral("$1"), QString::number(introduced.count));
+    text.replace(QStringLiteral("$2"), QString::number(introduced.minutes));
     return text;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "MockTestStore.h"
+
 #include <QRect>
 #include <QString>
 #include <QVector>
 
-// The twelve runner pages of every mock test and the geometry rules of its pages.
+// The twelve runner pages of every mock test, the one source of its sections' questions,
+// and the geometry rules of its pages.
 namespace MockTestLayout {
 
 enum class PageKind { Intro, Essay, Verbal, Quant };
@@ -19,10 +22,21 @@ struct RunnerPage {
 };
 
 constexpr int PageCount = 12;
+// The stored page of a finished test.
 constexpr int FinishedPage = 12;
 constexpr int EssayMinutes = 30;
+// The scored sections, verbal and quantitative, in the order of the test.
+constexpr int SectionCount = 4;
 
 const RunnerPage& page(int index);
+// The essay's page.
+const RunnerPage& essay();
+// The page of scored section 0 to 3; intro type n introduces section n - 1.
+const RunnerPage& section(int index);
+
+enum class Progress { NotStarted, InProgress, Finished };
+// Where a stored test stands.
+Progress progressOf(const MockTestStore::TestRow& row);
 // " Section n of 5" for runner page 0 to 11.
 QString sectionLabel(int index);
 // A stored page outside 0 to 11 resumes at the first page.

@@ -65,24 +65,24 @@ void MockTestInfo::initData() {
         item(r, 1)->setText(test.name);
 
         auto* progress = new QProgressBar;
-        progress->setRange(0, 12);
-        progress->setValue(qBound(0, test.lastSession, 12));
+        progress->setRange(0, MockTestLayout::FinishedPage);
+        progress->setValue(qBound(0, test.lastSession, MockTestLayout::FinishedPage));
         setCellWidget(r, 2, progress);
 
-        const MockTestStore::Progress state = MockTestStore::progressOf(test);
-        if (state == MockTestStore::Progress::Finished)
+        const MockTestLayout::Progress state = MockTestLayout::progressOf(test);
+        if (state == MockTestLayout::Progress::Finished)
             setCellWidget(r, 3,
                           rowButton(QStringLiteral("button_report"), QStringLiteral("查看报告"),
                                     QStringLiteral(":/ui/ui/button_report.png"), r,
                                     &MockTestInfo::actionResult));
         else
-            setCellWidget(r, 3,
-                          rowButton(QStringLiteral("button_begin"),
-                                    state == MockTestStore::Progress::NotStarted ? QStringLiteral("开始测试")
-                                                                                 : QStringLiteral("继续测试"),
-                                    QStringLiteral(":/ui/ui/button_start.png"), r,
-                                    &MockTestInfo::actionBegin));
-        if (state != MockTestStore::Progress::NotStarted)
+            setCellWidget(
+                r, 3,
+                rowButton(QStringLiteral("button_begin"),
+                          state == MockTestLayout::Progress::NotStarted ? QStringLiteral("开始测试")
+                                                                        : QStringLiteral("继续测试"),
+                          QStringLiteral(":/ui/ui/button_start.png"), r, &MockTestInfo::actionBegin));
+        if (state != MockTestLayout::Progress::NotStarted)
             setCellWidget(r, 4,
                           rowButton(QStringLiteral("button_redo"), QStringLiteral("重新测试"),
                                     QStringLiteral(":/ui/ui/button_restart.png"), r,

@@ -60,14 +60,9 @@ void fitScoreBlock(QWidget* block, int width) {
         scale = qMax(2.0 / 3.0, qMin(scale * width / needed, scale - 0.02));
 }
 
-void addCounts(int* sum, const int* counts) {
+void showCategoryLines(QLabel* const (&labels)[CategoryCount], const ScoreReport& report) {
     for (int i = 0; i < CategoryCount; ++i)
-        sum[i] += counts[i];
-}
-
-void showCategoryLines(QLabel* const (&labels)[CategoryCount], const int* correct, const int* total) {
-    for (int i = 0; i < CategoryCount; ++i)
-        labels[i]->setText(scoreLine(correct[i], total[i]));
+        labels[i]->setText(report.categoryLine(QuestionCategory(i)));
 }
 
 } // namespace ReportFrame

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuestionCategory.h"
+#include "ScoreReport.h"
 
 #include <QSize>
 
@@ -20,9 +20,7 @@ void appendInnerStack(QVBoxLayout* layout, QStackedWidget* stack);
 // Makes the score block fit `width`: its labels' fonts shrink as far as needed (not below
 // two thirds) when the block at its own fonts is wider; at enough width they are as designed.
 void fitScoreBlock(QWidget* block, int width);
-// Sums the counts of several tables position by position.
-void addCounts(int* sum, const int* counts);
 // The eight category lines, in counting order, onto their labels.
-void showCategoryLines(QLabel* const (&labels)[CategoryCount], const int* correct, const int* total);
+void showCategoryLines(QLabel* const (&labels)[CategoryCount], const ScoreReport& report);
 
 } // namespace ReportFrame

@@ -51,21 +51,11 @@ void Result2View::reflash() {
 }
 
 void Result2View::initScore() {
-    const int* correct = resultTable->getScore();
-    const int* total = resultTable->getTotal();
-    ReportFrame::showCategoryLines({ui->vt, ui->vs, ui->vr, ui->mc, ui->ma, ui->ne, ui->qc, ui->di}, correct,
-                                   total);
-    int sums[3][2] = {}; // verbal, quant, all: right and listed
-    for (int i = 0; i < CategoryCount; ++i) {
-        int* measure = sums[i < FirstQuantCategory ? 0 : 1];
-        measure[0] += correct[i];
-        measure[1] += total[i];
-        sums[2][0] += correct[i];
-        sums[2][1] += total[i];
-    }
-    ui->verbal->setText(scoreLine(sums[0][0], sums[0][1]));
-    ui->quant->setText(scoreLine(sums[1][0], sums[1][1]));
-    ui->total->setText(scoreLine(sums[2][0], sums[2][1]));
+    const ScoreReport& report = resultTable->report();
+    ReportFrame::showCategoryLines({ui->vt, ui->vs, ui->vr, ui->mc, ui->ma, ui->ne, ui->qc, ui->di}, report);
+    ui->verbal->setText(report.verbalLine());
+    ui->quant->setText(report.quantLine());
+    ui->total->setText(report.totalLine());
 }
 
 void Result2View::actionHome() {

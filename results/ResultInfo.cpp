@@ -28,8 +28,7 @@ void ResultInfo::initData(int qFrom, int first, int rows) {
     q_from = qFrom;
     start = first;
     count = rows;
-    std::fill(std::begin(score), std::end(score), 0);
-    std::fill(std::begin(total), std::end(total), 0);
+    tallies = ScoreReport();
     tableModel()->setColumnColour(1, QColor(0x01, 0x01, 0x01));
 
     QVector<ResultStore::Row> found;
@@ -38,7 +37,9 @@ void ResultInfo::initData(int qFrom, int first, int rows) {
     QVector<TableRow> list;
     list.reserve(found.size());
     for (const ResultStore::Row& q : found) {
-        TableRow row = buildRow(list.size(), q.typeCode, q.q_from, q.q_level, q.q_y_ans, q.q_ans, true);
+        const ReportRow listed{q.typeCode, q.q_from, q.q_y_ans, q.q_ans};
+        tallies.add(listed);
+        TableRow row = buildRow(list.size(), listed, q.q_level, true);
         row.qId = q.q_id;
         row.hasNote = !q.q_note.isEmpty();
         row.collected = q.collect != 0;
@@ -49,8 +50,7 @@ void ResultInfo::initData(int qFrom, int first, int rows) {
 
 void ResultInfo::initSetData(int totalQ, Question* records) {
     const int rows = records ? qBound(0, totalQ, int(MaxRows)) : 0;
-    std::fill(std::begin(score), std::end(score), 0);
-    std::fill(std::begin(total), std::end(total), 0);
+    tallies = ScoreReport();
     total_q = rows;
     t_q = records;
     tableModel()->setColumnColour(1, QColor(0, 0, 0));
@@ -63,7 +63,9 @@ void ResultInfo::initSetData(int totalQ, Question* records) {
         Question& q = records[i];
         q.q_ans = TableText::answer(q.q_ans);
         q.q_y_ans = TableText::answer(q.q_y_ans);
-        TableRow row = buildRow(i, q.typeCode, q.q_from, q.q_level, q.q_y_ans, q.q_ans, false);
+        const ReportRow listed{q.typeCode, q.q_from, q.q_y_ans, q.q_ans};
+        tallies.add(listed);
+        TableRow row = buildRow(i, listed, q.q_level, false);
         row.qId = q.q_id;
         list.append(row);
         qIds.append(q.q_id);
@@ -80,22 +82,16 @@ void ResultInfo::initSetData(int totalQ, Question* records) {
     setRows(std::move(list));
 }
 
-TableRow ResultInfo::buildRow(int row, const QString& typeCode, int qFrom, int level, const QString& answer,
-                              const QString& correct, bool sectionTexts) {
+TableRow ResultInfo::buildRow(int row, const ReportRow& listed, int level, bool sectionTexts) const {
     TableRow cells;
     cells.texts.resize(5);
     cells.texts[0] = QString::number(row + 1);
-    const auto category = categoryOf(typeCode, qFrom);
-    if (category) {
+    if (const auto category = categoryOf(listed.typeCode, listed.qFrom))
         cells.texts[1] = sectionTexts ? sectionCategoryText(*category) : categoryText(*category);
-        ++total[int(*category)];
-    }
     cells.texts[2] = difficultyText(level);
-    cells.right = isAnswerCorrect(typeCode, answer, correct);
-    if (cells.right && category)
-        ++score[int(*category)];
-    cells.texts[3] = TableText::cell(typeCode, correct);
-    cells.texts[4] = TableText::cell(typeCode, answer);
+    cells.right = ScoreReport::isRight(listed);
+    cells.texts[3] = TableText::cell(listed.typeCode, listed.key);
+    cells.texts[4] = TableText::cell(listed.typeCode, listed.answer);
     return cells;
 }
 

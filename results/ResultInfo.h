@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common.h"
-#include "QuestionCategory.h"
+#include "ScoreReport.h"
 #include "TableModelView.h"
 
 // Per-question result table of the score reports, filled from the bank or from a quiz's records.
@@ -13,8 +13,8 @@ public:
     explicit ResultInfo(QWidget* parent = nullptr);
     ~ResultInfo() override;
 
-    int* getScore() { return score; }
-    int* getTotal() { return total; }
+    // The tallies of the rows listed.
+    const ScoreReport& report() const { return tallies; }
     int rowsLoaded() const { return listedRows(); }
 
 public slots:
@@ -24,14 +24,12 @@ public slots:
     void reflashSetData();
 
 private:
-    TableRow buildRow(int row, const QString& typeCode, int qFrom, int level, const QString& answer,
-                      const QString& correct, bool sectionTexts);
+    TableRow buildRow(int row, const ReportRow& listed, int level, bool sectionTexts) const;
 
     int q_from = 0;
     int start = 0;
     int count = 0;
-    int score[CategoryCount] = {};
-    int total[CategoryCount] = {};
+    ScoreReport tallies;
     int total_q = 0;
     Question* t_q = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ui_ResultView.h"
 
 #include "BusyCursor.h"
+#include "MockTestLayout.h"
 #include "ReportFrame.h"
 #include "ResultInfo.h"
 #include "ResultStore.h"
@@ -10,18 +11,6 @@
 
 #include <QButtonGroup>
 #include <QStackedWidget>
-
-namespace {
-
-constexpr int verbalScoreTable[28] = {130, 131, 133, 135, 136, 138, 139, 141, 142, 144, 145, 148, 149, 151,
-                                      152, 154, 155, 158, 159, 160, 160, 163, 165, 167, 168, 169, 170, 170};
-constexpr int quantScoreTable[28] = {130, 132, 134, 136, 138, 140, 141, 142, 143, 144, 145, 146, 147, 148,
-                                     149, 151, 152, 153, 154, 155, 156, 157, 158, 160, 164, 166, 168, 170};
-
-// First q_no and question count of the four sections.
-constexpr int sections[4][2] = {{2, 12}, {14, 12}, {26, 15}, {41, 15}};
-
-} // namespace
 
 ResultView::ResultView(QWidget* parent) : MenuPage(parent), ui(new Ui::ResultView) {
     ui->setupUi(this);
@@ -39,15 +28,6 @@ ResultView::~ResultView() = default;
 
 void ResultView::aboutToShow() {
     reflash();
-}
-
-// A bank with a longer section can count more than 27 right answers: still the top score.
-int ResultView::verbalScore(int right) {
-    return right < 0 ? 0 : verbalScoreTable[qMin(right, 27)];
-}
-
-int ResultView::quantScore(int right) {
-    return right < 0 ? 0 : quantScoreTable[qMin(right, 27)];
 }
 
 void ResultView::initPages() {
@@ -74,9 +54,9 @@ void ResultView::setMockTestId(int id) {
     ui->button_type_2->setText(tr("3-Quant"));
     ui->button_type_3->setText(tr("4-Verbal"));
     ui->button_type_4->setText(tr("5-Quant"));
-    writingPage->initData(id, 1);
-    for (int s = 0; s < 4; ++s)
-        sectionTables[s]->initData(id, sections[s][0], sections[s][1]);
+    writingPage->initData(id, MockTestLayout::essay().qNo);
+    for (int s = 0; s < MockTestLayout::SectionCount; ++s)
+        sectionTables[s]->initData(id, MockTestLayout::section(s).qNo, MockTestLayout::section(s).count);
     initScore();
     filledForShowing = true;
 }
@@ -93,22 +73,13 @@ void ResultView::reflash() {
 }
 
 void ResultView::initScore() {
-    int correct[CategoryCount] = {};
-    int total[CategoryCount] = {};
-    for (ResultInfo* table : sectionTables) {
-        ReportFrame::addCounts(correct, table->getScore());
-        ReportFrame::addCounts(total, table->getTotal());
-    }
-    ReportFrame::showCategoryLines({ui->vt, ui->vs, ui->vr, ui->mc, ui->ma, ui->ne, ui->qc, ui->di}, correct,
-                                   total);
-    int verbalRight = 0, quantRight = 0;
-    for (int i = 0; i < CategoryCount; ++i)
-        (i < FirstQuantCategory ? verbalRight : quantRight) += correct[i];
-    const int verbal = verbalScore(verbalRight);
-    const int quant = quantScore(quantRight);
-    ui->verbal->setNum(verbal);
-    ui->quant->setNum(quant);
-    ui->total->setNum(verbal + quant);
+    ScoreReport report;
+    for (ResultInfo* table : sectionTables)
+        report += table->report();
+    ReportFrame::showCategoryLines({ui->vt, ui->vs, ui->vr, ui->mc, ui->ma, ui->ne, ui->qc, ui->di}, report);
+    ui->verbal->setNum(report.verbalScaled());
+    ui->quant->setNum(report.quantScaled());
+    ui->total->setNum(report.totalScaled());
 }
 
 void ResultView::actionHome() {

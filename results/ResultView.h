@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "MenuPage.h"
+#include "MockTestLayout.h"
 
 #include <memory>
 
@@ -21,10 +22,6 @@ public:
     ~ResultView() override;
 
     void aboutToShow() override;
-
-    // Scaled score of a measure for its right answers; 170 above 27.
-    static int verbalScore(int right);
-    static int quantScore(int right);
 
 signals:
     void reviewBySetAndIndex(int* id, int index, int num, int parent);
@@ -49,7 +46,7 @@ private:
     QButtonGroup* typeGroup = nullptr;
     QStackedWidget* pageStack = nullptr;
     ResultWriting* writingPage = nullptr;
-    ResultInfo* sectionTables[4] = {};
+    ResultInfo* sectionTables[MockTestLayout::SectionCount] = {};
     int mockTestId = 0;
     bool filledForShowing = false;
 };

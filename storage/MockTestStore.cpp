@@ -39,14 +39,6 @@ bool updateAnswer(int testId, int qNo, const QString& answer) {
 
 } // namespace
 
-Progress progressOf(const TestRow& row) {
-    if (row.lastSession == 12)
-        return Progress::Finished;
-    if (row.lastSession == 0 && row.lastStep == 0)
-        return Progress::NotStarted;
-    return Progress::InProgress;
-}
-
 QVector<TestRow> loadAll() {
     QVector<TestRow> rows;
     Statement query = Statement::read(

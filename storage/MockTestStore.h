@@ -12,14 +12,11 @@ namespace MockTestStore {
 struct TestRow {
     int id = 0;
     QString name;
-    int lastSession = 0; // runner page to resume, 12 finished
+    int lastSession = 0; // runner page to resume, or the page after the last once finished
     int lastStep = 0;    // question index on that page
     int lastSecond = 0;  // elapsed seconds of that page
     int mode = 0;        // -1 not chosen, 0 timed, 1 untimed
 };
-
-enum class Progress { NotStarted, InProgress, Finished };
-Progress progressOf(const TestRow& row);
 
 constexpr int MaxListed = 50;
 

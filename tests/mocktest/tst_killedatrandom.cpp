@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MessageBox.h"
 #include "MockTestDriver.h"
+#include "MockTestLayout.h"
 #include "MockTestMainView.h"
 #include "SectionSessionView.h"
 #include "WritingSessionView.h"
@@ -311,10 +312,8 @@ class TestKilledAtRandom : public QObject {
                    {TestId, qNo})
             .toString();
     }
-    static int firstQNo(int runnerPage) {
-        return runnerPage == 5 ? 2 : runnerPage == 7 ? 14 : runnerPage == 9 ? 26 : 41;
-    }
-    static int sectionSize(int runnerPage) { return runnerPage <= 7 ? 12 : 15; }
+    static int firstQNo(int runnerPage) { return MockTestLayout::page(runnerPage).qNo; }
+    static int sectionSize(int runnerPage) { return MockTestLayout::page(runnerPage).count; }
 
     static std::unique_ptr<Chain> newChain(int startPage, bool essayOnly) {
         auto chain = std::make_unique<Chain>();

@@ -114,6 +114,19 @@ private slots:
         QCOMPARE(questions, 55);
         QCOMPARE(MockTestLayout::page(7).minutes, 21);
         QCOMPARE(MockTestLayout::page(11).count, 15);
+
+        // The reports read the essay as q_no 1 and the sections as 2 to 13, 14 to 25, 26 to 40 and 41 to 55.
+        QCOMPARE(MockTestLayout::essay().kind, MockTestLayout::PageKind::Essay);
+        QCOMPARE(MockTestLayout::essay().qNo, 1);
+        const int firsts[MockTestLayout::SectionCount] = {2, 14, 26, 41};
+        const int counts[MockTestLayout::SectionCount] = {12, 12, 15, 15};
+        for (int s = 0; s < MockTestLayout::SectionCount; ++s) {
+            const MockTestLayout::RunnerPage& section = MockTestLayout::section(s);
+            QCOMPARE(section.kind,
+                     s % 2 == 0 ? MockTestLayout::PageKind::Verbal : MockTestLayout::PageKind::Quant);
+            QCOMPARE(section.qNo, firsts[s]);
+            QCOMPARE(section.count, counts[s]);
+        }
     }
 
     void safeResumePoint_data() {
@@ -223,10 +236,10 @@ private slots:
         QTest::addColumn<int>("session");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("progress");
-        QTest::newRow("new") << 0 << 0 << int(MockTestStore::Progress::NotStarted);
-        QTest::newRow("first intro, a step stored") << 0 << 3 << int(MockTestStore::Progress::InProgress);
-        QTest::newRow("third page") << 3 << 0 << int(MockTestStore::Progress::InProgress);
-        QTest::newRow("finished") << 12 << 0 << int(MockTestStore::Progress::Finished);
+        QTest::newRow("new") << 0 << 0 << int(MockTestLayout::Progress::NotStarted);
+        QTest::newRow("first intro, a step stored") << 0 << 3 << int(MockTestLayout::Progress::InProgress);
+        QTest::newRow("third page") << 3 << 0 << int(MockTestLayout::Progress::InProgress);
+        QTest::newRow("finished") << 12 << 0 << int(MockTestLayout::Progress::Finished);
     }
     void progressOfARow() {
         QFETCH(int, session);
@@ -235,7 +248,7 @@ private slots:
         MockTestStore::TestRow row;
         row.lastSession = session;
         row.lastStep = step;
-        QCOMPARE(int(MockTestStore::progressOf(row)), progress);
+        QCOMPARE(int(MockTestLayout::progressOf(row)), progress);
     }
 
     void sectionSaveStoresAnswerAndResumePoint() {
@@ -288,7 +301,7 @@ private slots:
         const MockTestStore::TestRow row = MockTestStore::load(3);
         QCOMPARE(row.lastSession, 0);
         QCOMPARE(row.mode, -1);
-        QCOMPARE(MockTestStore::progressOf(row), MockTestStore::Progress::NotStarted);
+        QCOMPARE(MockTestLayout::progressOf(row), MockTestLayout::Progress::NotStarted);
         QCOMPARE(
             GreTest::bankValue(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_from = 3 AND "
                                               "q_y_ans IS NOT NULL"))

@@ -147,9 +147,8 @@ private slots:
         QCOMPARE(cellText(table, 0, 8), QStringLiteral("加入错题本"));
         QVERIFY(hasButton(table, 4, 7));
         QVERIFY(!hasButton(table, 0, 7));
-        const int rc = int(QuestionCategory::RC);
-        QCOMPARE(table.getTotal()[rc], 12);
-        QCOMPARE(table.getScore()[rc], 1);
+        QCOMPARE(table.report().listed(QuestionCategory::RC), 12);
+        QCOMPARE(table.report().right(QuestionCategory::RC), 1);
 
         const QList<int> widths{40, 160, 80, 120, 120, 80, 80, 40, 80};
         for (int c = 0; c < 9; ++c)
@@ -197,10 +196,7 @@ private slots:
         ResultInfo table;
         table.initData(QTest::currentDataTag() == QByteArray("no such test") ? 9 : 1, start, count);
         QCOMPARE(table.rowsLoaded(), loaded);
-        int listed = 0;
-        for (int i = 0; i < CategoryCount; ++i)
-            listed += table.getTotal()[i];
-        QCOMPARE(listed, loaded);
+        QCOMPARE(table.report().totalListed(), loaded);
     }
 
     void numericEntryIsCountedByValue() {
@@ -215,8 +211,8 @@ private slots:
         QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
         QCOMPARE(cellColour(table, 0, 4), QStringLiteral("#097a00"));
         QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
-        QCOMPARE(table.getScore()[int(QuestionCategory::NE)], 1);
-        QCOMPARE(table.getTotal()[int(QuestionCategory::NE)], 2);
+        QCOMPARE(table.report().right(QuestionCategory::NE), 1);
+        QCOMPARE(table.report().listed(QuestionCategory::NE), 2);
     }
 
     void bankTableFlagsTheQuestionOfTheClickedRow() {
@@ -263,23 +259,13 @@ private slots:
         QCOMPARE(cellText(table, 0, 1), QStringLiteral("Q-Multiple Answer"));
         QCOMPARE(cellText(table, 2, 4), QString());
         QCOMPARE(cellColour(table, 2, 4), QStringLiteral("#ff0000"));
-        QCOMPARE(table.getScore()[int(QuestionCategory::MA)], 2);
+        QCOMPARE(table.report().right(QuestionCategory::MA), 2);
         table.reflashSetData();
         QCOMPARE(records[0].q_y_ans, QStringLiteral("A  C"));
-        QCOMPARE(table.getScore()[int(QuestionCategory::MA)], 2);
+        QCOMPARE(table.report().right(QuestionCategory::MA), 2);
         QApplication::processEvents();
         click(table, 1, 8);
         QCOMPARE(collectOf(1, 15), 1);
-    }
-
-    void scaledScores() {
-        const QList<std::array<int, 3>> rows{{0, 130, 130},  {19, 160, 155}, {20, 160, 156}, {23, 167, 160},
-                                             {24, 168, 164}, {26, 170, 168}, {27, 170, 170}, {28, 170, 170},
-                                             {54, 170, 170}, {-1, 0, 0}};
-        for (const auto& [right, verbal, quant] : rows) {
-            QCOMPARE(ResultView::verbalScore(right), verbal);
-            QCOMPARE(ResultView::quantScore(right), quant);
-        }
     }
 
     void scoreReportOfAMockTest() {
