@@ -22,4 +22,11 @@ public slots:
     virtual void load(int q_from, int q_no, int count, int minutes, int mode);
     virtual void loadSet(int* set, int type);
     virtual int getCorrectCount();
+
+public:
+    // Whether the page's questions could not be read (the student was told).
+    bool unread() const { return readFailed; }
+
+protected:
+    bool readFailed = false;
 };

@@ -1,6 +1,7 @@
 #include "MockTestMainView.h"
 #include "MainMenu.h"
 
+#include "MainMenu.h"
 #include "MathSessionView.h"
 #include "MockTestIntro.h"
 #include "MockTestStore.h"
@@ -39,7 +40,14 @@ void MockTestMainView::setMockTestId(int id, int mode_) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     testId = id;
     mode = mode_;
-    const MockTestStore::TestRow row = MockTestStore::load(testId);
+    const StoreResult<MockTestStore::TestRow> stored = MockTestStore::load(testId);
+    if (!stored.ok()) {
+        tearDown();
+        leaveUnread();
+        QTimer::singleShot(0, this, [] { QGuiApplication::restoreOverrideCursor(); });
+        return;
+    }
+    const MockTestStore::TestRow& row = stored.value;
     testName = row.name;
     // A stored page outside the test resumes at its start.
     currentPage = MockTestLayout::safePage(row.lastSession);
@@ -88,6 +96,8 @@ BaseSesson* MockTestMainView::pageAt(int index) {
     }
     }
     // Home on every page, the intro page after the essay included, leaves for the list.
+    if (created->unread())
+        leaveUnread();
     connect(created, &BaseSesson::changeIndex, this, &MockTestMainView::actionHome);
     connect(created, &BaseSesson::nextIndex, this, &MockTestMainView::setNextIndex);
     pages[index] = created;
@@ -102,7 +112,21 @@ void MockTestMainView::build() {
     resumed->setSecond(second);
     setCurrentIndex(currentPage);
     resumed->startTimer();
-    running = true;
+    running = !leaving;
+}
+
+// A test whose row or page could not be read (the student was told) is not worked on a guess:
+// nothing more of it is stored, and the runner goes back to the list.
+void MockTestMainView::leaveUnread() {
+    running = false;
+    if (leaving)
+        return;
+    leaving = true;
+    QTimer::singleShot(0, this, [this] {
+        leaving = false;
+        tearDown();
+        emit changeIndex(MainMenu::MockList);
+    });
 }
 
 void MockTestMainView::setCurrentIndex(int index) {

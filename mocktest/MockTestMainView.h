@@ -39,6 +39,7 @@ protected:
 
 private:
     void tearDown();
+    void leaveUnread();
     void build();
     // The page, built (and loaded) the first time it is asked for.
     BaseSesson* pageAt(int index);
@@ -54,4 +55,5 @@ private:
     int second = 0;
     // A test built and neither left nor finished.
     bool running = false;
+    bool leaving = false;
 };

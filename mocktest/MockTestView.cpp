@@ -34,7 +34,11 @@ void MockTestView::goToTestById(int id) {
 }
 
 void MockTestView::goToTest() {
-    const int mode = MockTestStore::mode(testId);
+    const StoreResult<int> stored = MockTestStore::mode(testId);
+    // A mode that could not be read (the student was told) is not replaced by a guess.
+    if (!stored.ok())
+        return;
+    const int mode = stored.value;
     if (mode == -1) {
         TimeDialog dialog;
         connect(&dialog, &TimeDialog::m_mode, this, &MockTestView::start);

@@ -78,7 +78,10 @@ int SectionSessionView::builtViews() const {
 void SectionSessionView::load(int q_from, int q_no, int count, int minutes_, int mode_) {
     testId = q_from;
     // A section with fewer rows than it expects shows the questions it has.
-    questions = QuestionStore::loadRange(q_from, q_no, count);
+    const StoreResult<QVector<Question>> read = QuestionStore::loadRange(q_from, q_no, count);
+    // Questions that could not be read are no empty section: nothing is stored over them.
+    readFailed = !read.ok();
+    questions = read.value;
     questionCount = questions.size();
     reachedCount = 0;
     minutes = minutes_;
@@ -161,7 +164,7 @@ void SectionSessionView::setCurrentIndex(int index) {
 
 void SectionSessionView::updateTime() {
     if (!clock->tick()) {
-        if (clock->storeDue()) {
+        if (clock->storeDue() && !readFailed) {
             MockTestStore::saveResume(testId, resumeStep(), clock->second());
             clock->stored();
         }
@@ -183,6 +186,8 @@ int SectionSessionView::resumeStep() const {
 
 void SectionSessionView::saveCurrentAnswer(int step) {
     saveDelay->cancel();
+    if (readFailed)
+        return;
     if (currentIndex >= questionCount) {
         // The End-of-Section page has no answer; the seconds still count.
         MockTestStore::saveResume(testId, step, clock->second());

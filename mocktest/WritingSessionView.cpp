@@ -35,7 +35,10 @@ int WritingSessionView::elapsedSeconds() const {
 void WritingSessionView::load(int q_from, int q_no, int mode_) {
     testId = q_from;
     questionNo = q_no;
-    question = QuestionStore::loadByNo(q_from, q_no);
+    const StoreResult<Question> read = QuestionStore::loadByNo(q_from, q_no);
+    // An essay that could not be read is not overwritten by the empty editor.
+    readFailed = !read.ok();
+    question = read.value;
     mode = mode_;
     qDebug() << "mode" << mode;
     ui->button_help->setChecked(!question.q_note.isEmpty());
@@ -105,7 +108,7 @@ void WritingSessionView::setCurrentIndex(int index) {
 
 void WritingSessionView::updateTime() {
     if (!clock->tick()) {
-        if (clock->storeDue()) {
+        if (clock->storeDue() && !readFailed) {
             MockTestStore::saveSecond(testId, clock->second());
             clock->stored();
         }
@@ -126,6 +129,8 @@ void WritingSessionView::actionHideTimer(bool isHidden) {
 
 void WritingSessionView::saveEssay() {
     saveDelay->cancel();
+    if (readFailed)
+        return;
     const QString essay = contentView->getAnswer();
     if (MockTestStore::saveEssay(testId, questionNo, EssayForm::toStored(essay), clock->second()))
         lastSaved = essay;

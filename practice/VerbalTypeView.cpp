@@ -23,7 +23,10 @@ VerbalTypeView::VerbalTypeView(QWidget* parent) : BaseSesson(parent), ui(new Ui:
 VerbalTypeView::~VerbalTypeView() = default;
 
 void VerbalTypeView::loadRange(int q_from, int first) {
-    const QVector<Question> loaded = QuestionStore::loadRange(q_from, first, Size);
+    const StoreResult<QVector<Question>> read = QuestionStore::loadRange(q_from, first, Size);
+    // Questions that could not be read (the student was told) get no answer stored over them.
+    readFailed = !read.ok();
+    const QVector<Question>& loaded = read.value;
     questions = QVector<Question>(Size);
     for (int i = 0; i < loaded.size() && i < Size; ++i) {
         questions[i] = loaded.at(i);
@@ -75,7 +78,7 @@ void VerbalTypeView::saveCurrentAnswer() {
     if (!view)
         return;
     const QString answer = view->getAnswer();
-    if (answer.isEmpty())
+    if (answer.isEmpty() || readFailed)
         return;
     Question& q = questions[currentIndex];
     q.q_y_ans = answer;

@@ -48,20 +48,23 @@ QVector<TestRow> loadAll() {
     return rows;
 }
 
-TestRow load(int testId) {
+StoreResult<TestRow> load(int testId) {
     Statement query = Statement::read(
         QStringLiteral("SELECT %1 FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?").arg(columns), {testId});
+    StoreResult<TestRow> row;
     if (query.next())
-        return fromRow(query);
-    TestRow none;
-    none.id = testId;
-    return none;
+        row.value = fromRow(query);
+    else
+        row.value.id = testId;
+    row.error = query.error();
+    return row;
 }
 
-int mode(int testId) {
+StoreResult<int> mode(int testId) {
     Statement query = Statement::read(
         QStringLiteral("SELECT mode FROM TQB_MOCK_TEST_INFO WHERE mock_test_id = ?"), {testId});
-    return query.next() ? query.value(QStringLiteral("mode")).toInt() : 0;
+    const int stored = query.next() ? query.value(QStringLiteral("mode")).toInt() : 0;
+    return {stored, query.error()};
 }
 
 QString tipText(int tipsId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Statement.h"
+
 #include <QString>
 #include <QVector>
 
@@ -23,9 +25,9 @@ constexpr int MaxListed = 50;
 // All tests in list order, at most MaxListed.
 QVector<TestRow> loadAll();
 // The test's row; a missing row gives an empty name and zeros.
-TestRow load(int testId);
+StoreResult<TestRow> load(int testId);
 // The stored timing mode; 0 when the test has no row.
-int mode(int testId);
+StoreResult<int> mode(int testId);
 bool setMode(int testId, int mode);
 // The text of an intro page; empty when the bank has none.
 QString tipText(int tipsId);

@@ -45,19 +45,20 @@ Question fromRow(const QSqlQuery& query) {
     return q;
 }
 
-QVector<Question> loadRange(int qFrom, int qNo, int count) {
-    QVector<Question> list;
+StoreResult<QVector<Question>> loadRange(int qFrom, int qNo, int count) {
+    StoreResult<QVector<Question>> list;
     Statement query =
         Statement::read(Columns + QStringLiteral("WHERE q_from = ? AND q_no >= ? AND q_no < ? ORDER BY q_no"),
                         {qFrom, qNo, qNo + count});
-    while (list.size() < count && query.next())
-        list.append(fromRow(query.row()));
+    while (list.value.size() < count && query.next())
+        list.value.append(fromRow(query.row()));
+    list.error = query.error();
     return list;
 }
 
-Question loadByNo(int qFrom, int qNo) {
-    const QVector<Question> one = loadRange(qFrom, qNo, 1);
-    return one.isEmpty() ? Question() : one.first();
+StoreResult<Question> loadByNo(int qFrom, int qNo) {
+    const StoreResult<QVector<Question>> one = loadRange(qFrom, qNo, 1);
+    return {one.value.isEmpty() ? Question() : one.value.first(), one.error};
 }
 
 Question loadById(int qId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common.h"
+#include "Statement.h"
 
 #include <QVector>
 
@@ -13,8 +14,10 @@ namespace QuestionStore {
 Question fromRow(const QSqlQuery& query);
 // "SELECT <the question columns, collect among them> FROM TQB_QUESTION_INFO ", for a WHERE to follow.
 const QString& selectQuestions();
-QVector<Question> loadRange(int qFrom, int qNo, int count);
-Question loadByNo(int qFrom, int qNo);
+// The questions of one q_from with qNo <= q_no < qNo + count, in q_no order.
+StoreResult<QVector<Question>> loadRange(int qFrom, int qNo, int count);
+// One question; an empty record when there is none.
+StoreResult<Question> loadByNo(int qFrom, int qNo);
 Question loadById(int qId);
 // Which stored answers a pool's rows are read with.
 enum class AnswerFilter { Any, Unanswered, Answered };

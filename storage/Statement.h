@@ -45,3 +45,12 @@ private:
     QSqlQuery query;
     QSqlError failure;
 };
+
+// What a store read: the value, and the error that stopped the read (already told to the
+// student). A value read with an error is incomplete and is not the bank's contents: a page
+// does not show it as an empty section nor store over it.
+template <typename T> struct StoreResult {
+    T value{};
+    QSqlError error;
+    bool ok() const { return !error.isValid(); }
+};

@@ -78,7 +78,7 @@ private slots:
             const int id = test.at(0).toInt();
             QCOMPARE((QVariantList{test.at(1).toInt(), test.at(2).toInt(), test.at(3).toInt()}),
                      (QVariantList{0, 0, -1}));
-            const QVector<Question> all = QuestionStore::loadRange(id, 1, 55);
+            const QVector<Question> all = QuestionStore::loadRange(id, 1, 55).value;
             QCOMPARE(all.size(), 55);
             for (int i = 0; i < all.size(); ++i) {
                 QCOMPARE(all.at(i).q_no, i + 1);
@@ -87,7 +87,7 @@ private slots:
                 QCOMPARE(kind, i == 0 ? QLatin1Char('W') : verbal ? QLatin1Char('V') : QLatin1Char('M'));
             }
             // A range is read without a sort: the i-th row is q_no start + i.
-            const QVector<Question> quant = QuestionStore::loadRange(id, 14, 12);
+            const QVector<Question> quant = QuestionStore::loadRange(id, 14, 12).value;
             QCOMPARE(quant.size(), 12);
             QCOMPARE(quant.first().q_no, 14);
             QCOMPARE(quant.last().q_no, 25);

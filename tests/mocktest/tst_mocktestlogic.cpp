@@ -258,7 +258,7 @@ private slots:
         QVERIFY(MockTestStore::enterPage(3, 5));
         QVERIFY(MockTestStore::saveSection(3, 4, QStringLiteral("A;C"), 2, 95));
         QCOMPARE(answerOf(3, 4).toString(), QStringLiteral("A;C"));
-        MockTestStore::TestRow row = MockTestStore::load(3);
+        MockTestStore::TestRow row = MockTestStore::load(3).value;
         QCOMPARE(row.lastSession, 5);
         QCOMPARE(row.lastStep, 2);
         QCOMPARE(row.lastSecond, 95);
@@ -266,11 +266,11 @@ private slots:
         // A withdrawn answer is no answer, not the old one.
         QVERIFY(MockTestStore::saveSection(3, 4, QString(), 2, 99));
         QVERIFY(answerOf(3, 4).isNull());
-        QCOMPARE(MockTestStore::load(3).lastSecond, 99);
+        QCOMPARE(MockTestStore::load(3).value.lastSecond, 99);
 
         // No question: only the resume point.
         QVERIFY(MockTestStore::saveSection(3, 0, QStringLiteral("X"), 0, 7));
-        QCOMPARE(MockTestStore::load(3).lastSecond, 7);
+        QCOMPARE(MockTestStore::load(3).value.lastSecond, 7);
         QCOMPARE(
             GreTest::bankValue(QStringLiteral("SELECT count(*) FROM TQB_QUESTION_INFO WHERE q_y_ans = 'X'"))
                 .toInt(),
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(MockTestStore::enterPage(3, 2));
         QVERIFY(MockTestStore::saveEssay(3, 1, EssayForm::toStored(QStringLiteral("I'm\nhere")), 321));
         QCOMPARE(answerOf(3, 1).toString(), QStringLiteral("<p class=\"verbatim\">I&#39;m</p><p>here</p>"));
-        const MockTestStore::TestRow row = MockTestStore::load(3);
+        const MockTestStore::TestRow row = MockTestStore::load(3).value;
         QCOMPARE(row.lastSession, 2);
         QCOMPARE(row.lastStep, 0);
         QCOMPARE(row.lastSecond, 321);
@@ -298,7 +298,7 @@ private slots:
         bank.exec(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 12, mode = 1"));
         Database::instance();
         QVERIFY(MockTestStore::redo(3));
-        const MockTestStore::TestRow row = MockTestStore::load(3);
+        const MockTestStore::TestRow row = MockTestStore::load(3).value;
         QCOMPARE(row.lastSession, 0);
         QCOMPARE(row.mode, -1);
         QCOMPARE(MockTestLayout::progressOf(row), MockTestLayout::Progress::NotStarted);
@@ -313,18 +313,18 @@ private slots:
                 .toInt(),
             55);
         QCOMPARE(answerOf(4, 2).toString(), QStringLiteral("B"));
-        QCOMPARE(MockTestStore::load(4).lastSession, 12);
+        QCOMPARE(MockTestStore::load(4).value.lastSession, 12);
     }
 
     void modeOfATest() {
         FixtureBank bank;
         bank.addMockTest(2, QStringLiteral("Two"));
         Database::instance();
-        QCOMPARE(MockTestStore::mode(2), -1);
+        QCOMPARE(MockTestStore::mode(2).value, -1);
         QVERIFY(MockTestStore::setMode(2, 1));
-        QCOMPARE(MockTestStore::mode(2), 1);
-        QCOMPARE(MockTestStore::mode(99), 0);
-        const MockTestStore::TestRow missing = MockTestStore::load(99);
+        QCOMPARE(MockTestStore::mode(2).value, 1);
+        QCOMPARE(MockTestStore::mode(99).value, 0);
+        const MockTestStore::TestRow missing = MockTestStore::load(99).value;
         QVERIFY(missing.name.isEmpty());
         QCOMPARE(missing.lastSession, 0);
     }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -380,6 +381,39 @@ private slots:
         QVERIFY(press(page(), QStringLiteral("button_back")));
         QVERIFY(answerIsNull(1, 3));
         QCOMPARE(shownView(page())->getAnswer(), QStringLiteral("B"));
+        QCOMPARE(told.size(), 1);
+    }
+
+    // Questions that cannot be read are no empty section nor empty essay: the student is told
+    // once, the runner goes back to the list, and nothing stored of the test changes.
+    void unreadQuestionsStoreNothing_data() {
+        QTest::addColumn<int>("runnerPage");
+        QTest::newRow("verbal section") << 5;
+        QTest::newRow("essay") << 2;
+    }
+    void unreadQuestionsStoreNothing() {
+        QFETCH(int, runnerPage);
+        makeBank(runnerPage, 3, 200, 1, [this] {
+            bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'kept' WHERE q_from = 1"));
+        });
+        QStringList told;
+        Database::setFailureReporter([&told](const QString&, const QString& text) { told << text; });
+        openList();
+        // The questions' table is out of reach; the test's own row stays readable and writable.
+        QSqlQuery alter;
+        QVERIFY2(alter.exec(QStringLiteral("ALTER TABLE TQB_QUESTION_INFO RENAME TO questions_away")),
+                 qPrintable(alter.lastError().text()));
+        listButton(*window, 0, QStringLiteral("button_begin"))->click();
+        QTRY_COMPARE(window->pageStack()->currentIndex(), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QLatin1String("could not be read")), qPrintable(told.first()));
+        QVERIFY(alter.exec(QStringLiteral("ALTER TABLE questions_away RENAME TO TQB_QUESTION_INFO")));
+        alter = QSqlQuery();
+        window.reset();
+        QVERIFY(Database::instance()->isOpen());
+        QCOMPARE(resumePoint(1), row(runnerPage, 3, 200, 1));
+        QCOMPARE(storedAnswer(1, 1), QStringLiteral("kept"));
+        QCOMPARE(storedAnswer(1, 2), QStringLiteral("kept"));
         QCOMPARE(told.size(), 1);
     }
 

@@ -240,8 +240,8 @@ private slots:
     }
 
     void quizTableRewritesTheRecordsAndUsesTheirKeys() {
-        Question records[3] = {QuestionStore::loadByNo(1, 14), QuestionStore::loadByNo(1, 15),
-                               QuestionStore::loadByNo(1, 16)};
+        Question records[3] = {QuestionStore::loadByNo(1, 14).value, QuestionStore::loadByNo(1, 15).value,
+                               QuestionStore::loadByNo(1, 16).value};
         records[0].q_ans = QStringLiteral("A;C");
         records[0].q_y_ans = QStringLiteral("A;C");
         records[1].q_y_ans = QStringLiteral("B");
