@@ -133,6 +133,7 @@ private:
     void checkFigures();
     // Over the whole bank (and the pools, or the mocks, where said).
     void checkBankSpread();
+    void checkLengthRanks();
     void checkBankPositions();
     void checkCompletionPositions();
     void shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total, double low,

@@ -20,6 +20,15 @@ const int kPassageWidth = 420;
 // Below this a lower limit reads "at least once".
 const double kOnce = 1e-6;
 
+QString ordinal(int i) {
+    static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+    return QString::fromLatin1(ordinals[qBound(0, i, 7)]);
+}
+
+QString lengthRank(int rank) {
+    return rank == 0 ? QStringLiteral("longest") : QStringLiteral("%1 longest").arg(ordinal(rank));
+}
+
 QString letterOf(int i) {
     return QString(QChar('A' + i));
 }
@@ -75,6 +84,7 @@ void BankSource::shareLimits(const QString& what, const QMap<int, int>& counts, 
 }
 
 void BankSource::checkBankSpread() {
+    checkLengthRanks();
     checkBankPositions();
     checkCompletionPositions();
 }
@@ -144,6 +154,50 @@ void BankSource::checkCompletionPositions() {
         shareLimits(QStringLiteral("blank (%1) keys of two- and three-blank completions")
                         .arg(numerals[qBound(0, it.key(), 2)]),
                     it.value(), blankPlaces.value(it.key()), blankTotals.value(it.key()), 0.20, 0.47, entry);
+}
+
+// The key's rank by length among its options (0 the longest) in one-answer verbal questions of three or
+// more options; a key as long as another option shows nothing and is not ranked.
+void BankSource::checkLengthRanks() {
+    QMap<int, int> all;
+    QMap<int, int> pools;
+    int places = 0;
+    int allTotal = 0;
+    int poolTotal = 0;
+    int ties = 0;
+    for (const Entry& e : qAsConst(questionList)) {
+        const Question& q = e.question;
+        const int options = optionCount(q);
+        if ((q.typeCode != QLatin1String("V2") && q.typeCode != QLatin1String("V5")) || options < 3 ||
+            !oneAnswer(q))
+            continue;
+        const int key = answerLetters(q).first();
+        const int keyLength = plainText(q.options[key]).simplified().size();
+        int rank = 0;
+        bool tied = false;
+        for (int i = 0; i < options; ++i) {
+            const int length = plainText(q.options[i]).simplified().size();
+            rank += i != key && length > keyLength;
+            tied = tied || (i != key && length == keyLength);
+        }
+        if (tied) {
+            ++ties;
+            continue;
+        }
+        places = qMax(places, options);
+        ++all[rank];
+        ++allTotal;
+        if (!questionSets.value(q.q_from).mock) {
+            ++pools[rank];
+            ++poolTotal;
+        }
+    }
+    shareLimits(QStringLiteral("length rank of the key, one-answer verbal (%1 as long as another option, not "
+                               "ranked)")
+                    .arg(ties),
+                all, places, allTotal, 0, 0.30, lengthRank);
+    shareLimits(QStringLiteral("length rank of the key, one-answer verbal in the pools"), pools, places,
+                poolTotal, 0, 0.35, lengthRank);
 }
 
 // One-answer quantitative and data questions have five options, as on the test; comparisons keep four.

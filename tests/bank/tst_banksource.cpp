@@ -455,6 +455,25 @@ private slots:
             << QStringList{"pool-0-MC.txt", pool("[pool 0 MC]\n", "AABBC", choice("Sum")), "pool-1-MC.txt",
                            pool("[pool 1 MC]\n", "CDDAB", choice("Product"))}
             << "whole bank: M1 keys of five options: E holds 0 of 10 (0%); each 12% to 28%";
+        auto reading = [](int n, QChar key) {
+            QStringList options{QStringLiteral("a short one"), QStringLiteral("a much longer option here"),
+                                QStringLiteral("a long option")};
+            const int at = key.unicode() - 'A';
+            options.swapItemsAt(at, 2);
+            return QStringLiteral("[question]\ntype: V2\nlevel: 2\npassage: p\nstem: Why %1?\nA: %2\nB: %3\n"
+                                  "C: %4\nanswer: %5\n")
+                .arg(n)
+                .arg(options.at(0), options.at(1), options.at(2), QString(key));
+        };
+        // Both pools ask about the passage of the first.
+        QTest::newRow("key always the second-longest option")
+            << QStringList{"pool-0-RC.txt",
+                           pool("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n", "ACACA",
+                                reading),
+                           "pool-1-RC.txt", pool("[pool 1 RC]\n", "CACAC", reading, 10)}
+            << "whole bank: length rank of the key, one-answer verbal in the pools: 2nd longest holds 10 of "
+               "10 (100%); "
+               "at most 35%";
         auto data = [](int n, QChar key) {
             return QStringLiteral(
                        "[question %1]\ntype: M4\nlevel: 2\npassage: d\nstem: Data %1?\nA: 1\nB: 2\nC: 3\n"
