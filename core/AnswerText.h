@@ -26,7 +26,7 @@ struct PanelTexts {
     QString correct;
     QString yours;
 };
-// For typed entries: an answer accepted by one of the "|" separated alternatives (for M2
+// For typed entries: an answer accepted by one of the "|" separated alternatives (a number
 // by value) is shown as the correct one.
 PanelTexts acceptedAlternatives(const QString& typeCode, const QString& key, const QString& stored);
 

@@ -94,7 +94,8 @@ bool isAccepted(const QString& typeCode, const QString& key, const QString& answ
     const QString given = answer.trimmed();
     if (given.isEmpty())
         return false;
-    const bool byValue = typeCode == QLatin1String("M2");
+    // Both typed entries, the numeric one and the one on data, take a number by its value.
+    const bool byValue = typeCode == QLatin1String("M2") || typeCode == QLatin1String("V7");
     const QStringList alternatives = key.trimmed().split(QLatin1Char('|'));
     for (const QString& alternative : alternatives) {
         if (alternative == given || (byValue && sameValue(alternative, given)))

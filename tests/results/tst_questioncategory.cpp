@@ -132,9 +132,24 @@ private slots:
                                      << "x>3"
                                      << "x>3" << true;
         QTest::newRow("M2 wide digits") << "M2" << QString(QChar(0xFF11)) + QChar(0xFF12) << "12" << false;
-        QTest::newRow("V7 keeps text") << "V7"
-                                       << "3.50"
-                                       << "3.5" << false;
+        QTest::newRow("V7 by value") << "V7"
+                                     << "40.0"
+                                     << "40" << true;
+        QTest::newRow("V7 one alternative by value") << "V7"
+                                                     << " 15,000 "
+                                                     << "fifteen thousand|15000" << true;
+        QTest::newRow("V7 fraction by value") << "V7"
+                                              << "26/28"
+                                              << "13/14" << true;
+        QTest::newRow("V7 other value") << "V7"
+                                        << "40.01"
+                                        << "40" << false;
+        QTest::newRow("V7 word against a number") << "V7"
+                                                  << "forty"
+                                                  << "40" << false;
+        QTest::newRow("V7 number with a unit is text") << "V7"
+                                                       << "40.0%"
+                                                       << "40%" << false;
         QTest::newRow("M2 empty") << "M2"
                                   << ""
                                   << "3.5|7/2" << false;

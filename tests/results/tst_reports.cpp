@@ -206,13 +206,24 @@ private slots:
             bank->addQuestion(7, 2, QStringLiteral("M2"), QStringLiteral("Stem"), {}, QStringLiteral("12.5"));
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '26/28' WHERE q_id = ?"), {first});
         bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '12.49' WHERE q_id = ?"), {second});
+        // A typed answer on data is counted by value too; words by their text.
+        const int typed =
+            bank->addQuestion(7, 3, QStringLiteral("V7"), QStringLiteral("Stem"), {}, QStringLiteral("40"));
+        const int word =
+            bank->addQuestion(7, 4, QStringLiteral("V7"), QStringLiteral("Stem"), {}, QStringLiteral("apt"));
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = '40.0' WHERE q_id = ?"), {typed});
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = 'Apt' WHERE q_id = ?"), {word});
         ResultInfo table;
-        table.initData(7, 1, 2);
+        table.initData(7, 1, 4);
         QCOMPARE(cellText(table, 0, 5), QStringLiteral("True"));
         QCOMPARE(cellColour(table, 0, 4), QStringLiteral("#097a00"));
         QCOMPARE(cellText(table, 1, 5), QStringLiteral("False"));
+        QCOMPARE(cellText(table, 2, 5), QStringLiteral("True"));
+        QCOMPARE(cellText(table, 3, 5), QStringLiteral("False"));
         QCOMPARE(table.report().right(QuestionCategory::NE), 1);
         QCOMPARE(table.report().listed(QuestionCategory::NE), 2);
+        QCOMPARE(table.report().right(QuestionCategory::RC), 1);
+        QCOMPARE(table.report().listed(QuestionCategory::RC), 2);
     }
 
     void bankTableFlagsTheQuestionOfTheClickedRow() {

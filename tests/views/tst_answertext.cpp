@@ -134,15 +134,25 @@ private slots:
                                                        << "7|"
                                                        << "";
         QTest::newRow("pieces not trimmed") << "V7"
-                                            << "7| 8"
-                                            << "8"
-                                            << "7| 8"
-                                            << "8";
-        QTest::newRow("verbal keeps the text") << "V7"
-                                               << "12.5"
-                                               << "12.50"
-                                               << "12.5"
-                                               << "12.50";
+                                            << "apt| fit"
+                                            << "fit"
+                                            << "apt| fit"
+                                            << "fit";
+        QTest::newRow("a number's piece by value") << "V7"
+                                                   << "7| 8"
+                                                   << "8"
+                                                   << "8"
+                                                   << "8";
+        QTest::newRow("typed data by value") << "V7"
+                                             << "12.5"
+                                             << "12.50"
+                                             << "12.50"
+                                             << "12.50";
+        QTest::newRow("typed words by text") << "V7"
+                                             << "apt"
+                                             << "Apt"
+                                             << "apt"
+                                             << "Apt";
     }
     void acceptedAlternatives() {
         QFETCH(QString, code);

@@ -164,11 +164,11 @@ private slots:
                                        << "2/4"
                                        << "2/4"
                                        << "2/4" << green;
-        QTest::newRow("V7 same value is not enough") << "V7"
-                                                     << "12.5"
-                                                     << "12.50"
-                                                     << "12.5"
-                                                     << "12.50" << red;
+        QTest::newRow("V7 same value") << "V7"
+                                       << "12.5|twelve and a half"
+                                       << "12.50"
+                                       << "12.50"
+                                       << "12.50" << green;
         QTest::newRow("M2 trimmed") << "M2"
                                     << "12"
                                     << " 12 "
