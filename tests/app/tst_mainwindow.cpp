@@ -223,13 +223,15 @@ private slots:
         QCOMPARE(quizReportLoads.count(), 1);
 
         ViewsPut reviews(window.page(MainMenu::SingleReview));
-        emit pageOf<QuestionTypeView>(window, MainMenu::PracticeSetUp)->reviewBySetAndIndex(ids, 0, 1, 2);
+        emit pageOf<QuestionTypeView>(window, MainMenu::PracticeSetUp)
+            ->reviewBySetAndIndex(ids, 0, 1, MainMenu::PracticeSetUp);
         QCOMPARE(reviews.count, 1);
-        emit pageOf<ReviewQuestionView>(window, MainMenu::Notebook)->reviewBySetAndIndex(ids, 0, 1, 3);
+        emit pageOf<ReviewQuestionView>(window, MainMenu::Notebook)
+            ->reviewBySetAndIndex(ids, 0, 1, MainMenu::Notebook);
         QCOMPARE(reviews.count, 2);
-        emit mockReport->reviewBySetAndIndex(ids, 0, 1, 5);
+        emit mockReport->reviewBySetAndIndex(ids, 0, 1, MainMenu::MockReport);
         QCOMPARE(reviews.count, 3);
-        emit quizReport->reviewBySetAndIndex(ids, 0, 1, 8);
+        emit quizReport->reviewBySetAndIndex(ids, 0, 1, MainMenu::QuizReport);
         QCOMPARE(reviews.count, 4);
     }
 
