@@ -5,10 +5,12 @@
 
 #include <QDesktopServices>
 #include <QIcon>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScreen>
 
 UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -105,6 +107,37 @@ void UpdateDialog::fill(const UpdateCheck::Announcement& announcement, const QSt
         UpdateCheck::shownText(announcement.description, UpdateCheck::MaxShownDescription));
     offeredUrl = announcement.url;
     version = announcement.version;
+}
+
+void UpdateDialog::showEvent(QShowEvent* event) {
+    fitToTexts();
+    QDialog::showEvent(event);
+}
+
+void UpdateDialog::fitToTexts() {
+    if (!ui)
+        return;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    // The heading on one line where the screen has room, else in lines of even length: a
+    // wrapped heading left its last characters alone on a line.
+    QLabel* title = ui->title;
+    const QFontMetrics metrics(title->font());
+    const int oneLine = metrics.horizontalAdvance(title->text()) + 2 * title->margin() + 2;
+    const int column = title->width();
+    if (oneLine > column) {
+        const int room = (screen() ? screen()->availableGeometry().width() * 9 / 10 : width()) - width();
+        if (oneLine - column <= room) {
+            resize(width() + oneLine - column, height());
+        } else {
+            const int lines = (oneLine + column - 1) / column;
+            title->setMaximumWidth(oneLine / lines + 2 * metrics.maxWidth());
+        }
+        layout()->activate();
+    }
+    // A notice that cannot be resized gets no resize bar from the window manager.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 }
 
 void UpdateDialog::actionUpdate() {

@@ -32,8 +32,12 @@ public slots:
     void actionNotice();
     void actionPass();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildForm();
+    void fitToTexts();
     void giveUp();
     void fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion);
 

@@ -9,6 +9,8 @@ WritingContentView::WritingContentView(QWidget* parent) : BaseView(parent), ui(n
     ui->setupUi(this);
     // The essay page builds this view itself, not through the factory.
     ViewParts::showScrollBarsPlainly(this);
+    // The tool bar's buttons and word count keep off the window's edges.
+    ui->horizontalLayout_2->setContentsMargins(8, 5, 8, 5);
     initConnections();
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -261,6 +262,40 @@ private slots:
             auto* b = d->findChild<QPushButton*>(button);
             QVERIFY(d->rect().contains(QRect(b->mapTo(d, QPoint()), b->size())));
         }
+    }
+
+    void headingKeepsItsLastWordsCompany_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << QStringLiteral("GRE");
+        QTest::newRow("a line and two characters") << QStringLiteral("CorvelGRE");
+        QTest::newRow("two lines") << QStringLiteral("CorvelGRE Premium Study Edition for Students");
+        QTest::newRow("many lines") << QStringLiteral("CorvelGRE ").repeated(12);
+    }
+    void headingKeepsItsLastWordsCompany() {
+        QFETCH(QString, name);
+        QPointer<UpdateDialog> d =
+            check({200, announcement("3.0.4", QString(), name), false}, QStringLiteral("3.0.3"), QString());
+        QVERIFY(d && d->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        auto* title = d->findChild<QLabel*>("title");
+        QTextLayout layout(title->text(), title->font());
+        layout.beginLayout();
+        QVector<int> lengths;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(title->contentsRect().width() - 2 * title->margin());
+            lengths << line.textLength();
+        }
+        layout.endLayout();
+        QVERIFY(!lengths.isEmpty());
+        // A last line no shorter than a third of the one above it.
+        if (lengths.size() > 1)
+            QVERIFY2(3 * lengths.last() >= lengths.at(lengths.size() - 2),
+                     qPrintable(QStringLiteral("%1 lines, the last of %2 characters")
+                                    .arg(lengths.size())
+                                    .arg(lengths.last())));
+        // The notice cannot be resized, so no resize bar stands below it.
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
     }
 
     void aSilentServiceIsGivenUp() {

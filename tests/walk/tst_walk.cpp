@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
@@ -198,6 +199,23 @@ QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
                 add(w, QStringLiteral("is squeezed below the %1x%2 it needs")
                            .arg(needed.width())
                            .arg(needed.height()));
+        }
+        // A box with nothing in it is a glitch a student sees.
+        if (const auto* frame = qobject_cast<const QFrame*>(w)) {
+            if (frame->metaObject() == &QFrame::staticMetaObject && frame->frameShape() != QFrame::NoFrame &&
+                frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine &&
+                frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+                add(w, QStringLiteral("is an empty outlined box"));
+        }
+        // Text needs a little air from the window's right edge.
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!label->text().isEmpty()) {
+                const int right = label->alignment() & Qt::AlignRight
+                                      ? at.right()
+                                      : at.left() + qMin(label->width(), label->sizeHint().width()) - 1;
+                if (right >= shown->width() - 3)
+                    add(w, QStringLiteral("has its text at the window's edge"));
+            }
         }
         const QString cut = textCut(w);
         if (!cut.isEmpty())
