@@ -136,6 +136,7 @@ private:
     void checkLengthRanks();
     void checkBankPositions();
     void checkCompletionPositions();
+    void checkBankSelectAll();
     void shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total, double low,
                      double high, const std::function<QString(int)>& name);
     void contentError(const QString& file, int line, const QString& reason);

@@ -87,6 +87,7 @@ void BankSource::checkBankSpread() {
     checkLengthRanks();
     checkBankPositions();
     checkCompletionPositions();
+    checkBankSelectAll();
 }
 
 // The letter of the key in one-answer questions of five options, per type; and in the mocks' data sets.
@@ -198,6 +199,41 @@ void BankSource::checkLengthRanks() {
                 all, places, allTotal, 0, 0.30, lengthRank);
     shareLimits(QStringLiteral("length rank of the key, one-answer verbal in the pools"), pools, places,
                 poolTotal, 0, 0.35, lengthRank);
+}
+
+// Select-all: three-option reading by number of right answers and by letter; quantitative ones in the
+// mocks by number of right answers.
+void BankSource::checkBankSelectAll() {
+    QMap<int, int> readingCounts;
+    QMap<int, int> readingLetters;
+    int reading = 0;
+    QMap<int, int> mockCounts;
+    int mockQuant = 0;
+    for (const Entry& e : qAsConst(questionList)) {
+        const Question& q = e.question;
+        const QVector<int> keys = answerLetters(q);
+        if (keys.isEmpty())
+            continue;
+        if (q.typeCode == QLatin1String("V1") && optionCount(q) == 3) {
+            ++readingCounts[keys.size() - 1];
+            for (int k : keys)
+                ++readingLetters[k];
+            ++reading;
+        } else if (q.typeCode == QLatin1String("M3") && questionSets.value(q.q_from).mock) {
+            ++mockCounts[keys.size() - 1];
+            ++mockQuant;
+        }
+    }
+    auto right = [](int i) { return QStringLiteral("%1 right").arg(i + 1); };
+    if (reading > 0) {
+        shareLimits(QStringLiteral("three-option select-all reading, right answers"), readingCounts, 3,
+                    reading, 0, 0.50, right);
+        shareLimits(QStringLiteral("three-option select-all reading, keys holding each letter"),
+                    readingLetters, 3, reading, 0, 0.70, letterOf);
+    }
+    if (mockQuant > 0)
+        shareLimits(QStringLiteral("quantitative select-all in the mocks, right answers"), mockCounts, 3,
+                    mockQuant, kOnce, 0.50, right);
 }
 
 // One-answer quantitative and data questions have five options, as on the test; comparisons keep four.

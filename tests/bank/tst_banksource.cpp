@@ -472,8 +472,35 @@ private slots:
                                 reading),
                            "pool-1-RC.txt", pool("[pool 1 RC]\n", "CACAC", reading, 10)}
             << "whole bank: length rank of the key, one-answer verbal in the pools: 2nd longest holds 10 of "
-               "10 (100%); "
-               "at most 35%";
+               "10 "
+               "(100%); at most 35%";
+        // '1', '2' or '3' right answers, their letters turning with n.
+        auto selectAll = [](int n, QChar key) {
+            static const char* const keys[3][3] = {
+                {"A", "B", "C"}, {"A;B", "B;C", "A;C"}, {"A;B;C", "A;B;C", "A;B;C"}};
+            return QStringLiteral(
+                       "[question]\ntype: V1\nlevel: 2\npassage: p\nstem: Which hold %1?\nA: a\nB: b\n"
+                       "C: c\nanswer: %2\n")
+                .arg(n)
+                .arg(keys[key.unicode() - '1'][n % 3]);
+        };
+        QTest::newRow("three-option select-all mostly two right")
+            << QStringList{"pool-0-RC.txt",
+                           pool("[pool 0 RC]\n[passage p]\ntext: First point. Second point.\n", "221132",
+                                selectAll),
+                           "pool-1-RC.txt", pool("[pool 1 RC]\n", "222213", selectAll, 10)}
+            << "whole bank: three-option select-all reading, right answers: 2 right holds 7 of 12 (58%); at "
+               "most 50%";
+        QMap<int, QString> quantSelect;
+        for (int no = 41; no <= 52; ++no)
+            quantSelect.insert(
+                no, QStringLiteral("[question]\ntype: M3\nlevel: 2\nstem: Which %1?\nA: 1\nB: 2\n"
+                                   "C: 3\nD: 4\nanswer: %2\n")
+                        .arg(no)
+                        .arg(QStringList{"A;C", "A;B;C", "B;D", "B;C;D", "A;D", "A;B;D"}.at(no % 6)));
+        QTest::newRow("quantitative select-all of the mocks never one right")
+            << QStringList{"mock-1.txt", mock(55, quantSelect)}
+            << "whole bank: quantitative select-all in the mocks, right answers: 1 right holds 0 of 12 (0%)";
         auto data = [](int n, QChar key) {
             return QStringLiteral(
                        "[question %1]\ntype: M4\nlevel: 2\npassage: d\nstem: Data %1?\nA: 1\nB: 2\nC: 3\n"
@@ -490,8 +517,8 @@ private slots:
         QTest::newRow("data sets of the mocks never keyed A")
             << QStringList{"mock-1.txt", mock(55, dataSet)}
             << "whole bank: M4 keys of five options in the mocks: A holds 0 of 12 (0%); each at least once, "
-               "at most "
-               "35%";
+               "at "
+               "most 35%";
         auto oneBlank = [](int n, QChar key) {
             QStringList entries{"apt", "bold", "calm", "deft", "eager"};
             const int at = key.unicode() - '1';
