@@ -27,7 +27,8 @@ void QuestionTypeInfo::initHeader() {
 void QuestionTypeInfo::initData() {
     clearContents();
     const QColor stripe(239, 244, 250);
-    const QVector<PracticeStore::GroupRow> stored = PracticeStore::groupRows();
+    const StoreResult<QVector<PracticeStore::GroupRow>> read = PracticeStore::groupRows();
+    const QVector<PracticeStore::GroupRow>& stored = read.value;
     for (int r = 0; r < TypeRows; ++r) {
         setRowHeight(r, 60);
         // A missing row shows an empty name and every group done.
@@ -40,6 +41,9 @@ void QuestionTypeInfo::initData() {
             setItem(r, 1, empty);
         }
         setItem(r, 0, name);
+        // Flags that could not be read (the student was told) are shown neither done nor not done.
+        if (!read.ok())
+            continue;
 
         auto* cell = new QWidget;
         auto* buttons = new QHBoxLayout(cell);

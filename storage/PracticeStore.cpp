@@ -5,8 +5,8 @@
 
 namespace PracticeStore {
 
-QVector<GroupRow> groupRows() {
-    QVector<GroupRow> rows;
+StoreResult<QVector<GroupRow>> groupRows() {
+    StoreResult<QVector<GroupRow>> rows;
     Statement query = Statement::read(
         QStringLiteral("SELECT question_type_name, group_1, group_2, group_3, group_4, group_5 "
                        "FROM QUESTION_TYPE_INFO"));
@@ -15,8 +15,9 @@ QVector<GroupRow> groupRows() {
         row.name = query.value(QStringLiteral("question_type_name")).toString();
         for (int n = 0; n < Groups; ++n)
             row.flags[n] = query.value(QStringLiteral("group_%1").arg(n + 1)).toString();
-        rows.append(row);
+        rows.value.append(row);
     }
+    rows.error = query.error();
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Statement.h"
+
 #include <QString>
 #include <QVector>
 
@@ -15,7 +17,7 @@ struct GroupRow {
     QString flags[Groups];
 };
 // The rows in stored order.
-QVector<GroupRow> groupRows();
+StoreResult<QVector<GroupRow>> groupRows();
 // Marks group 1 to 5 of a type done; other groups are no column and change nothing.
 bool markGroupDone(int typeId, int group);
 // Every group not done and every practice answer (q_from from 100) cleared; mock-test

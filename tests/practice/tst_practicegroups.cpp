@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(chosen, (QList<QPair<int, int>>{{2, 3}, {7, 1}}));
     }
 
+    // Flags that cannot be read are not shown as every group done: the table offers no group,
+    // and the student is told once.
+    void unreadFlagsOfferNoGroup() {
+        ViewTestKit::OpenBank bank;
+        GreTest::Boxes boxes;
+        QVERIFY(bank.rows().exec(QStringLiteral("ALTER TABLE QUESTION_TYPE_INFO RENAME TO types_away")));
+        QuestionTypeInfo table;
+        table.initData();
+        QCOMPARE(table.rowCount(), 7);
+        for (int r = 0; r < table.rowCount(); ++r)
+            QVERIFY(!table.cellWidget(r, 1));
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().contains(QLatin1String("could not be read")));
+        QVERIFY(bank.rows().exec(QStringLiteral("ALTER TABLE types_away RENAME TO QUESTION_TYPE_INFO")));
+    }
+
     void tenQuestionsLoadWithTheirStoredAnswers() {
         TenQuestions t;
         QCOMPARE(t.step(), QStringLiteral("Question 1 of 10"));
