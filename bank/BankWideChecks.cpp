@@ -48,6 +48,15 @@ QStringList entriesOf(const QString& option) {
     return entries;
 }
 
+// Where a sentence stands in its passage: the share of the text before its middle.
+double placeInPassage(const QString& passage, const QString& sentence) {
+    const QString text = plainText(passage).replace(QLatin1Char('?'), QLatin1Char('.'));
+    const int at = text.indexOf(sentence.trimmed());
+    if (at < 0 || text.isEmpty())
+        return -1;
+    return (at + sentence.trimmed().size() / 2.0) / text.size();
+}
+
 } // namespace
 
 void BankSource::shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total,
@@ -88,6 +97,7 @@ void BankSource::checkBankSpread() {
     checkBankPositions();
     checkCompletionPositions();
     checkBankSelectAll();
+    checkSelectPlaces();
 }
 
 // The letter of the key in one-answer questions of five options, per type; and in the mocks' data sets.
@@ -234,6 +244,45 @@ void BankSource::checkBankSelectAll() {
     if (mockQuant > 0)
         shareLimits(QStringLiteral("quantitative select-all in the mocks, right answers"), mockCounts, 3,
                     mockQuant, kOnce, 0.50, right);
+}
+
+// Select-in-passage keys are not all late in their passages.
+void BankSource::checkSelectPlaces() {
+    int total = 0;
+    int firstHalf = 0;
+    int firstThird = 0;
+    for (const Entry& e : qAsConst(questionList)) {
+        if (ruleOf(e.question.typeCode).kind != Kind::Select || !passageIndex.contains(e.passage))
+            continue;
+        const double place =
+            placeInPassage(passages.at(passageIndex.value(e.passage)).text, e.question.q_ans);
+        if (place < 0)
+            continue;
+        ++total;
+        firstHalf += place < 0.5;
+        firstThird += place < 1.0 / 3;
+    }
+    if (total == 0)
+        return;
+    const int halfNeeded = int(std::ceil(total / 4.0));
+    bankSpreadLines << QStringLiteral(
+                           "select-in-passage keys, %1: %2 in the first third, %3 in the first half "
+                           "(at least 1 and %4)")
+                           .arg(total)
+                           .arg(firstThird)
+                           .arg(firstHalf)
+                           .arg(halfNeeded);
+    if (total < kSpreadMinimum)
+        return;
+    if (firstHalf < halfNeeded || firstThird < 1)
+        contentError(
+            QStringLiteral("whole bank"), 0,
+            QStringLiteral("select-in-passage keys: %1 of %2 lie in the first half of their passage and "
+                           "%3 in the first third; at least %4 and 1 (key an earlier sentence)")
+                .arg(firstHalf)
+                .arg(total)
+                .arg(firstThird)
+                .arg(halfNeeded));
 }
 
 // One-answer quantitative and data questions have five options, as on the test; comparisons keep four.

@@ -491,6 +491,18 @@ private slots:
                            "pool-1-RC.txt", pool("[pool 1 RC]\n", "222213", selectAll, 10)}
             << "whole bank: three-option select-all reading, right answers: 2 right holds 7 of 12 (58%); at "
                "most 50%";
+        QString late =
+            QStringLiteral("[pool 0 RC]\n[passage p]\ntext: One point. Two points. Three points. Four "
+                           "points at the end.\n");
+        for (int n = 1; n <= 10; ++n)
+            late += QStringLiteral("[question]\ntype: V6\nlevel: 2\npassage: p\ntips: Select sentence %1.\n"
+                                   "answer: Four points at the end.\n")
+                        .arg(n);
+        QTest::newRow("select-in-passage always keyed late")
+            << QStringList{"pool-0-RC.txt", late}
+            << "whole bank: select-in-passage keys: 0 of 10 lie in the first half of their passage and 0 in "
+               "the "
+               "first third; at least 3 and 1";
         QMap<int, QString> quantSelect;
         for (int no = 41; no <= 52; ++no)
             quantSelect.insert(
