@@ -1,6 +1,7 @@
 #include "UpdateDialog.h"
 
 #include "AppConfig.h"
+#include "Database.h"
 #include "ui_UpdateDialog.h"
 
 #include <QDesktopServices>
@@ -10,7 +11,9 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -55,6 +58,11 @@ void UpdateDialog::checkUpdate(QString type) {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(UpdateCheck::TimeoutMs);
     QNetworkReply* reply = manager->get(request);
+    // The transfer time-out starts again with every byte: this one ends the whole request.
+    QTimer::singleShot(UpdateCheck::TimeoutMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
     // A longer answer is not read to its end: it is refused as it comes.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > UpdateCheck::MaxAnswerBytes || total > UpdateCheck::MaxAnswerBytes)
@@ -69,7 +77,6 @@ void UpdateDialog::giveUp() {
 }
 
 void UpdateDialog::dofinished(QNetworkReply* reply) {
-    const UpdateCheck::StoredVersions stored = UpdateCheck::storedVersions();
     if (reply->error() != QNetworkReply::NoError) {
         giveUp();
         return;
@@ -84,6 +91,17 @@ void UpdateDialog::dofinished(QNetworkReply* reply) {
     case UpdateCheck::Answer::Object:
         break;
     }
+    // The installed version is the bank's: an answer that comes before the bank is open
+    // waits for it.
+    QPointer<UpdateDialog> self(this);
+    Database::afterOpen([self, announcement] {
+        if (self)
+            self->offer(announcement);
+    });
+}
+
+void UpdateDialog::offer(const UpdateCheck::Announcement& announcement) {
+    const UpdateCheck::StoredVersions stored = UpdateCheck::storedVersions();
     fill(announcement, stored.current);
     if (UpdateCheck::shouldOffer(version, stored.current, stored.skipped))
         show();

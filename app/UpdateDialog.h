@@ -39,6 +39,7 @@ private:
     void buildForm();
     void fitToTexts();
     void giveUp();
+    void offer(const UpdateCheck::Announcement& announcement);
     void fill(const UpdateCheck::Announcement& announcement, const QString& currentVersion);
 
     std::unique_ptr<Ui::UpdateDialog> ui;

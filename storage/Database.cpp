@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -149,10 +150,27 @@ void Database::setFailureReporter(FailureReporter reporter) {
     failureReporter() = std::move(reporter);
 }
 
+static std::vector<std::function<void()>>& waitingForOpen() {
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
+
 Database* Database::instance() {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new Database();
+        std::vector<std::function<void()>> due;
+        due.swap(waitingForOpen());
+        for (const std::function<void()>& done : due)
+            done();
+    }
     return s_instance;
+}
+
+void Database::afterOpen(std::function<void()> done) {
+    if (s_instance)
+        done();
+    else
+        waitingForOpen().push_back(std::move(done));
 }
 
 void Database::release() {

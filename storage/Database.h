@@ -34,6 +34,10 @@ public:
 
     static Database* instance();
     static void release();
+    // Runs `done` once the connection has been made, open or not: at once if it has,
+    // otherwise when instance() first makes it. Work that needs the bank and may come
+    // earlier, such as an answer from the network, waits this way.
+    static void afterOpen(std::function<void()> done);
 
     // The per-user folder of a program version, ending in "/Data/GRE/<version>/".
     static QString bankFolder(const QString& version = QStringLiteral(SOFTWARE_VERSION));

@@ -29,6 +29,8 @@ bool HttpServer::start() {
                      QStringLiteral("--body-file"), bodyPath};
     if (fixedAnswer.hang)
         args << QStringLiteral("--hang");
+    if (fixedAnswer.trickleSeconds > 0)
+        args << QStringLiteral("--trickle") << QString::number(fixedAnswer.trickleSeconds);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("/usr/bin/python3"), args);
     if (!process.waitForStarted(10000)) {

@@ -7,13 +7,15 @@
 #include <QTemporaryDir>
 
 // A real HTTP server process on 127.0.0.1 (tests/support/http_server.py) that gives
-// every GET the same answer, or none at all.
+// every GET the same answer, at once, byte by byte, or none at all.
 class HttpServer {
 public:
     struct Answer {
         int status = 200;
         QByteArray body;
         bool hang = false;
+        // Seconds between the body's bytes; 0 sends it at once.
+        double trickleSeconds = 0;
     };
     struct Request {
         QString path;

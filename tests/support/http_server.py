@@ -3,7 +3,8 @@
 
 Prints "PORT <n>" once listening, then "REQUEST <path>" and "CONTENT-TYPE <value>"
 for every request. Answers each GET with the given status and the bytes of the body
-file (after --delay seconds), or never answers with --hang. Ends when its standard
+file (after --delay seconds), or never answers with --hang; with --trickle the body
+goes out one byte at a time, that many seconds apart. Ends when its standard
 input closes, so it never outlives the test that started it.
 """
 import argparse
@@ -19,6 +20,7 @@ def main():
     parser.add_argument("--content-type", default="application/json")
     parser.add_argument("--hang", action="store_true")
     parser.add_argument("--delay", type=float, default=0.0)
+    parser.add_argument("--trickle", type=float, default=0.0)
     args = parser.parse_args()
     body = b""
     if args.body_file:
@@ -39,7 +41,16 @@ def main():
             self.send_header("Content-Type", args.content_type)
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
-            self.wfile.write(body)
+            if not args.trickle:
+                self.wfile.write(body)
+                return
+            try:
+                for i in range(len(body)):
+                    self.wfile.write(body[i : i + 1])
+                    self.wfile.flush()
+                    never.wait(args.trickle)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
 
         def log_message(self, *unused):
             pass

@@ -298,20 +298,62 @@ private slots:
         QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
     }
 
-    void aSilentServiceIsGivenUp() {
+    // The whole request ends after the time-out, however its bytes arrive: none at all, or a
+    // whole announcement one byte a second.
+    void aSlowServiceIsGivenUp_data() {
+        QTest::addColumn<bool>("hang");
+        QTest::addColumn<double>("trickle");
+        QTest::newRow("silent") << true << 0.0;
+        QTest::newRow("one byte a second") << false << 1.0;
+    }
+    void aSlowServiceIsGivenUp() {
+        QFETCH(bool, hang);
+        QFETCH(double, trickle);
         Database::release();
         FixtureBank bank;
         bank.setSoftwareInfo(QStringLiteral("3.0.3"));
         bank.close();
         Database::instance();
-        HttpServer server({200, QByteArray(), true});
+        HttpServer server({200, announcement("3.0.4"), hang, trickle});
         QVERIFY2(server.start(), qPrintable(server.error()));
         AppConfig::setValue(QStringLiteral("updateServiceUrl"), server.baseUrl());
         QWidget parent;
         QPointer<UpdateDialog> dialog(new UpdateDialog(&parent));
+        QElapsedTimer clock;
+        clock.start();
         dialog->checkUpdate(QStringLiteral(SOFTWARE_TYPE));
         QVERIFY(server.waitForRequests(1));
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 3 * UpdateCheck::TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, UpdateCheck::TimeoutMs + 5000);
+        QVERIFY2(clock.elapsed() < UpdateCheck::TimeoutMs + 3000,
+                 qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // An answer that comes before the bank is open waits for it: the notice shows once the
+    // window's first frame has opened the bank, naming the installed version.
+    void anEarlyAnswerWaitsForTheBank() {
+        Database::release();
+        FixtureBank bank;
+        bank.setSoftwareInfo(QStringLiteral("3.0.3"));
+        bank.close();
+        HttpServer server({200, announcement("3.0.4"), false});
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        AppConfig::setValue(QStringLiteral("updateServiceUrl"), server.baseUrl());
+        GreTest::Boxes boxes;
+        MainMenu window;
+        QPointer<UpdateDialog> notice = window.findChild<UpdateDialog*>();
+        QVERIFY(notice);
+        QSignalSpy replies(notice->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        QTRY_COMPARE(replies.count(), 1);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        window.show();
+        QTRY_VERIFY(notice && notice->isVisible());
+        QCOMPARE(text(notice, "subtitle"),
+                 QStringLiteral("最新版v3.0.4正式版已在官网发布，您现在的版本为v3.0.3,"
+                                "是否立即下载，体验最新功能？"));
+        QCOMPARE(boxes.shown, QStringList());
     }
 
     void emptyServiceSendsNothing() {
