@@ -1,5 +1,6 @@
 #include "MockTestStore.h"
 
+#include "QuestionStore.h"
 #include "Statement.h"
 #include "StoredAnswer.h"
 
@@ -13,11 +14,12 @@ const QString columns =
     QStringLiteral("mock_test_id, mock_test_name, mock_test_last_session, mock_test_last_step, "
                    "mock_test_last_second, mode");
 
-bool run(const QString& sql, const QVariantList& binds) {
+// One write, or several as one transaction; a failure has been told to the student.
+bool write(const QString& sql, const QVariantList& binds) {
     return Statement::write(sql, binds).ok();
 }
 
-bool inTransaction(const std::function<bool()>& statements) {
+bool whole(const std::function<bool()>& statements) {
     return !Statement::transaction(statements).isValid();
 }
 
@@ -30,11 +32,6 @@ TestRow fromRow(const Statement& query) {
     row.lastSecond = query.value(QStringLiteral("mock_test_last_second")).toInt();
     row.mode = query.value(QStringLiteral("mode")).toInt();
     return row;
-}
-
-bool updateAnswer(int testId, int qNo, const QString& answer) {
-    return run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ? AND q_no = ?"),
-               {StoredAnswer::of(answer), testId, qNo});
 }
 
 } // namespace
@@ -74,26 +71,26 @@ QString tipText(int tipsId) {
 }
 
 bool setMode(int testId, int mode) {
-    return run(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"),
-               {mode, testId});
+    return write(QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mode = ? WHERE mock_test_id = ?"),
+                 {mode, testId});
 }
 
 bool enterPage(int testId, int page) {
-    return run(
+    return write(
         QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = ?, mock_test_last_step = 0, "
                        "mock_test_last_second = 0 WHERE mock_test_id = ?"),
         {page, testId});
 }
 
 bool saveResume(int testId, int step, int second) {
-    return run(
+    return write(
         QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_step = ?, mock_test_last_second = ? "
                        "WHERE mock_test_id = ?"),
         {step, second, testId});
 }
 
 bool saveSecond(int testId, int second) {
-    return run(
+    return write(
         QStringLiteral("UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_second = ? WHERE mock_test_id = ?"),
         {second, testId});
 }
@@ -101,23 +98,23 @@ bool saveSecond(int testId, int second) {
 bool saveSection(int testId, int qNo, const QString& answer, int step, int second) {
     if (qNo <= 0)
         return saveResume(testId, step, second);
-    return inTransaction(
-        [&] { return updateAnswer(testId, qNo, answer) && saveResume(testId, step, second); });
+    return whole(
+        [&] { return QuestionStore::saveAnswer(testId, qNo, answer) && saveResume(testId, step, second); });
 }
 
 bool saveEssay(int testId, int qNo, const QString& storedEssay, int second) {
-    return inTransaction(
-        [&] { return updateAnswer(testId, qNo, storedEssay) && saveSecond(testId, second); });
+    return whole(
+        [&] { return QuestionStore::saveAnswer(testId, qNo, storedEssay) && saveSecond(testId, second); });
 }
 
 bool redo(int testId) {
-    return inTransaction([&] {
-        return run(QStringLiteral(
-                       "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
-                       "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
-                   {testId}) &&
-               run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ?"),
-                   {StoredAnswer::notAnswered(), testId});
+    return whole([&] {
+        return write(QStringLiteral(
+                         "UPDATE TQB_MOCK_TEST_INFO SET mock_test_last_session = 0, mock_test_last_step = 0, "
+                         "mock_test_last_second = 0, mode = -1 WHERE mock_test_id = ?"),
+                     {testId}) &&
+               write(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_from = ?"),
+                     {StoredAnswer::notAnswered(), testId});
     });
 }
 

@@ -1,17 +1,11 @@
 #include "PracticeLog.h"
 
+#include "QuestionStore.h"
 #include "Statement.h"
-#include "StoredAnswer.h"
 
 namespace PracticeLog {
 
 namespace {
-
-bool storeAnswer(int qId, const QString& answer) {
-    return Statement::write(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = ? WHERE q_id = ?"),
-                            {StoredAnswer::of(answer), qId})
-        .ok();
-}
 
 bool restore(const QVector<Attempt>& withdrawn) {
     // Latest first, so a question met twice gets back what it had before both.
@@ -20,7 +14,7 @@ bool restore(const QVector<Attempt>& withdrawn) {
         if (a.row > 0 &&
             !Statement::write(QStringLiteral("DELETE FROM TQB_RECORD_INFO WHERE rowid = ?"), {a.row}).ok())
             return false;
-        if (!storeAnswer(a.qId, a.storedAnswer))
+        if (!QuestionStore::saveAnswerById(a.qId, a.storedAnswer))
             return false;
     }
     return true;
@@ -51,7 +45,7 @@ bool store(Attempt* attempt, const QVector<Attempt>& withdrawn) {
                 return false;
             row = inserted.value(0).toLongLong();
         }
-        return storeAnswer(attempt->qId, attempt->storedAnswer);
+        return QuestionStore::saveAnswerById(attempt->qId, attempt->storedAnswer);
     });
     if (!error.isValid() && attempt)
         attempt->row = row;

@@ -25,7 +25,8 @@ enum class AnswerFilter { Any, Unanswered, Answered };
 QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level);
 // The rows of one passage of a q_from, in stored order.
 QVector<Question> loadPassage(int qFrom, int passageId);
-// The stored answer of one question; empty text stores NULL (not answered).
+// The stored answer of one question, the one writer of an answer to q_y_ans: empty text
+// stores "not answered" (StoredAnswer). A failure is told; inside a transaction it stops it.
 bool saveAnswer(int qFrom, int qNo, const QString& answer);
 bool saveAnswerById(int qId, const QString& answer);
 

@@ -1,6 +1,9 @@
 #include "Database.h"
 #include "GreTestCore.h"
+#include "MockTestStore.h"
 #include "OpenBank.h"
+#include "PracticeLog.h"
+#include "QuestionStore.h"
 #include "Statement.h"
 
 #include <QDir>
@@ -204,6 +207,59 @@ private slots:
         QVERIFY(error.text().contains(QLatin1String("UNIQUE")));
         QCOMPARE(tips(), 0);
         QCOMPARE(told.size(), 1);
+    }
+
+    // Every writer of a student's answer stores "not answered" the same way, as NULL, whether the
+    // page held a null or an empty text.
+    void notAnsweredIsStoredAsNull_data() {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<QString>("empty");
+        const char* writers[] = {"section page", "essay page", "ten-question page", "quiz attempt",
+                                 "quiz withdrawal"};
+        for (int w = 0; w < 5; ++w) {
+            QTest::addRow("%s, null text", writers[w]) << w << QString();
+            QTest::addRow("%s, empty text", writers[w]) << w << QStringLiteral("");
+        }
+    }
+    void notAnsweredIsStoredAsNull() {
+        QFETCH(int, writer);
+        QFETCH(QString, empty);
+        bank->rows().addMockTest(1, QStringLiteral("Test"));
+        Question q;
+        q.q_from = 1;
+        q.q_no = 2;
+        q.typeCode = QStringLiteral("V1");
+        q.q_y_ans = QStringLiteral("A");
+        const int id = bank->rows().addQuestion(q);
+        PracticeLog::Attempt attempt;
+        attempt.qId = id;
+        attempt.when = QDateTime::currentDateTime();
+        attempt.answer = QStringLiteral("B");
+        attempt.storedAnswer = empty;
+        switch (writer) {
+        case 0:
+            QVERIFY(MockTestStore::saveSection(1, 2, empty, 0, 0));
+            break;
+        case 1:
+            QVERIFY(MockTestStore::saveEssay(1, 2, empty, 0));
+            break;
+        case 2:
+            QVERIFY(QuestionStore::saveAnswer(1, 2, empty));
+            break;
+        case 3:
+            QVERIFY(PracticeLog::write(attempt));
+            break;
+        case 4:
+            attempt.storedAnswer = QStringLiteral("B");
+            QVERIFY(PracticeLog::write(attempt));
+            attempt.storedAnswer = empty;
+            QVERIFY(PracticeLog::withdraw({attempt}));
+            break;
+        }
+        QCOMPARE(bank->rows().value(
+                     QStringLiteral("SELECT typeof(q_y_ans) FROM TQB_QUESTION_INFO WHERE q_id = ?"), {id}),
+                 QVariant(QStringLiteral("null")));
+        QVERIFY(told.isEmpty());
     }
 
     // A bank that cannot open has said so; the reads and saves that then fail add no box.
