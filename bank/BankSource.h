@@ -130,6 +130,7 @@ private:
     void checkNumericKey(const Entry& e);
     void checkFiveOptions(const Set& set, const Entry& e);
     void checkWording(const Entry& e);
+    void checkTypedForms(const Entry& e);
     void checkFigures();
     // Over the whole bank (and the pools, or the mocks, where said).
     void checkBankSpread();

@@ -122,6 +122,7 @@ void BankSource::checkSpread() {
             checkNumericKey(*e);
             checkFiveOptions(set, *e);
             checkWording(*e);
+            checkTypedForms(*e);
         }
         spreadLines.insert(set.qFrom, spread.parts.join(QStringLiteral("; ")));
     }

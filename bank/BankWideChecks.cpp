@@ -2,6 +2,7 @@
 
 #include "FigurePainting.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -283,6 +284,49 @@ void BankSource::checkSelectPlaces() {
                 .arg(total)
                 .arg(firstThird)
                 .arg(halfNeeded));
+}
+
+// A typed number on data lists the forms a student may type: with and without "%" for a percent, with and
+// without the thousands comma from 1,000 on (a year aside).
+void BankSource::checkTypedForms(const Entry& e) {
+    const Question& q = e.question;
+    if (ruleOf(q.typeCode).kind != Kind::Typed)
+        return;
+    const QStringList forms = q.q_ans.split(QLatin1Char('|'));
+    QSet<QString> listed;
+    for (const QString& form : forms)
+        listed.insert(form.trimmed());
+    const bool year = q.stem.contains(QLatin1String("Enter a year"));
+    for (const QString& raw : forms) {
+        const QString form = raw.trimmed();
+        const std::optional<double> value = numberOf(form);
+        if (!value)
+            return;
+        QStringList wanted;
+        QString bare = form;
+        if (bare.endsWith(QLatin1Char('%'))) {
+            bare.chop(1);
+            wanted << bare;
+        } else if (std::any_of(forms.cbegin(), forms.cend(),
+                               [](const QString& f) { return f.trimmed().endsWith(QLatin1Char('%')); })) {
+            wanted << form + QLatin1Char('%');
+        }
+        if (!year && std::abs(*value) >= 1000 && !form.contains(QLatin1Char('$'))) {
+            if (form.contains(QLatin1Char(',')))
+                wanted << QString(form).remove(QLatin1Char(','));
+            else if (!form.endsWith(QLatin1Char('%')))
+                wanted << QLocale(QLocale::English)
+                              .toString(*value, 'f', form.section(QLatin1Char('.'), 1).size());
+        }
+        for (const QString& w : qAsConst(wanted)) {
+            if (!listed.contains(w))
+                contentQuestionError(
+                    e, QStringLiteral("answer"),
+                    QStringLiteral("the typed answer lists '%1' but not '%2', which a student may "
+                                   "type for the same number")
+                        .arg(form, w));
+        }
+    }
 }
 
 // One-answer quantitative and data questions have five options, as on the test; comparisons keep four.

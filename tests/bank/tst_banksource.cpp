@@ -150,6 +150,13 @@ void addContentRuleRows() {
     row("whole counts on a fractional axis", "pool-0-MA.txt",
         dataFigure.arg("kind: histogram\ncategories: 0, 1, 2, 3, 4\nseries: Students = 4, 10, 12, 8, 6\n"),
         "pool-0-MA.txt:2: figure f counts in whole numbers but its count axis steps by 2.5");
+    const QString typed =
+        QStringLiteral("[pool 0 DI]\n[passage d]\ntext: Sales: 1200 in May.\n[question]\ntype: V7\n"
+                       "level: 1\npassage: d\nstem: %1\nanswer: %2\n");
+    row("typed percent without its bare number", "pool-0-DI.txt", typed.arg("What percent were sold?", "40%"),
+        "pool-0-DI.txt:9: question 1: the typed answer lists '40%' but not '40'");
+    row("typed thousands without the comma", "pool-0-DI.txt", typed.arg("How many were sold?", "1200"),
+        "question 1: the typed answer lists '1200' but not '1,200'");
     row("check restating the answer", "pool-0-NE.txt",
         "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: 3 times 5?\nanswer: 15\ncheck: 15\n",
         "pool-0-NE.txt:7: question 1: check '15' restates the answer");
@@ -205,6 +212,18 @@ private slots:
         QVERIFY(bank.questions().at(0).question.passageId != 0);
         QCOMPARE(bank.questions().at(1).question.passageId, 0);
         QVERIFY(bank.questions().at(2).question.passageId != 0);
+    }
+
+    void typedNumbersListTheirForms() {
+        BankSource bank;
+        QVERIFY2(checked(bank, QStringLiteral("pool-0-DI.txt"),
+                         QStringLiteral(
+                             "[pool 0 DI]\n[passage d]\ntext: Sales: 1200 in 2031.\n"
+                             "[question]\ntype: V7\nlevel: 1\npassage: d\nstem: Share?\nanswer: 40|40%\n"
+                             "[question]\ntype: V7\nlevel: 1\npassage: d\nstem: Sales?\nanswer: 1200|1,200\n"
+                             "[question]\ntype: V7\nlevel: 1\npassage: d\nstem: When?<br/>Enter a year.\n"
+                             "answer: 2031\n")),
+                 qPrintable(bank.errors().join('\n')));
     }
 
     void comparisonKeepsFourOptions() {
