@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
@@ -28,8 +29,70 @@ void setDisplayAttributes() {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Whole factors only, rounded down: a screen of about 100 dpi taken at 1.04 would make
     // the window's 1000 x 600 minimum wider than a 1024 x 768 screen, and 1.25 would not
-    // fit it on 1366 x 768. A screen of twice the density still draws twice as large.
+    // fit it on 1366 x 768. A screen of twice the density still draws twice as large where
+    // the window's minimum fits it that way (createApplication).
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+namespace {
+
+// The main window's smallest size, as its form gives it.
+const QSize WindowMinimum(1000, 600);
+
+// Per screen, in the order Qt lists them, the whole factor that keeps the window's minimum
+// on it; empty when every screen's own factor already does.
+QList<int> fittingFactors() {
+    bool tooLarge = false;
+    QList<int> factors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const double ratio = screen->devicePixelRatio();
+        const QSize pixels = screen->availableGeometry().size() * ratio;
+        const int fits =
+            qMax(1, qMin(pixels.width() / WindowMinimum.width(), pixels.height() / WindowMinimum.height()));
+        const int chosen = qMax(1, qMin(int(ratio), fits));
+        tooLarge = tooLarge || chosen < ratio - 0.01;
+        factors << chosen;
+    }
+    return tooLarge ? factors : QList<int>();
+}
+
+// Sets an environment variable for the span of a scope, then restores the student's own.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name(name), had(qEnvironmentVariableIsSet(name)), own(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had)
+            qputenv(name, own);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool had;
+    QByteArray own;
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
+    auto app = std::make_unique<QApplication>(argc, argv);
+    const QList<int> factors = fittingFactors();
+    if (factors.isEmpty())
+        return app;
+    // Qt takes the factors only as the application is made: it is made again, once, with
+    // the ones that fit. A screen factor of 1 would leave the screen's own in place, so
+    // each is doubled under a global half.
+    app.reset();
+    QByteArrayList doubled;
+    for (int factor : factors)
+        doubled << QByteArray::number(2 * factor);
+    const ScopedVariable global("QT_SCALE_FACTOR", "0.5");
+    const ScopedVariable screens("QT_SCREEN_SCALE_FACTORS", doubled.join(';'));
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void setApplicationNames() {

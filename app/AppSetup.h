@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+
 class MainMenu;
+class QApplication;
 
 // Start-up steps shared by the program, the tests and the benchmarks.
 namespace AppSetup {
 
 // High-DPI scaling as the program draws; before the application object exists.
 void setDisplayAttributes();
+// The application object, drawing at a whole scale no larger than lets the window's
+// minimum fit each screen's available room; after setDisplayAttributes().
+std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
 // Names the program for Qt, so that its data folder does not follow the executable's file name.
 void setApplicationNames();
 // Registers the bank's SQL driver and shows the bank's failures in boxes.

@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     if (!AppSetup::displayAvailable())
         return 2;
     AppSetup::setDisplayAttributes();
-    QApplication app(argc, argv);
+    const auto app = AppSetup::createApplication(argc, argv);
     AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     AppSetup::installFonts();

@@ -45,7 +45,7 @@ const char* const MinimumInPixels = "--minimum-in-pixels";
 
 int minimumInPixels(int argc, char* argv[]) {
     AppSetup::setDisplayAttributes();
-    QApplication app(argc, argv);
+    const auto app = AppSetup::createApplication(argc, argv);
     GreTest::initApp();
     MainMenu window;
     window.show();
@@ -138,9 +138,23 @@ private slots:
         Database::release();
     }
 
-    // Xvfb's screens have 100 dpi, as many laptops do: the window's 1000 x 600 minimum
-    // still fits a 1024 x 768 screen.
-    void minimumFitsASmallLaptopScreen() {
+    // The window's 1000 x 600 minimum, in the screen's pixels, fits the screen: a screen of
+    // about 100 dpi, as many laptops have, draws at the normal size, and a dense one at the
+    // largest whole scale that still fits.
+    void minimumFitsTheScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QByteArray>("minimum");
+        QTest::newRow("1024x768 at 100 dpi") << "1024x768" << 100 << QByteArray("1000x600");
+        QTest::newRow("1920x1080 at 192 dpi") << "1920x1080" << 192 << QByteArray("1000x600");
+        QTest::newRow("3840x2160 at 192 dpi") << "3840x2160" << 192 << QByteArray("2000x1200");
+        QTest::newRow("2560x1440 at 288 dpi") << "2560x1440" << 288 << QByteArray("2000x1200");
+        QTest::newRow("3840x2160 at 288 dpi") << "3840x2160" << 288 << QByteArray("3000x1800");
+    }
+    void minimumFitsTheScreen() {
+        QFETCH(QString, screen);
+        QFETCH(int, dpi);
+        QFETCH(QByteArray, minimum);
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("needs Xvfb");
         FixtureBank bank;
@@ -148,8 +162,8 @@ private slots:
         QProcess server;
         server.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
+                      QStringLiteral("0"), screen + QStringLiteral("x24"), QStringLiteral("-dpi"),
+                      QString::number(dpi), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(server.waitForReadyRead(20000));
         const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
         QProcess child;
@@ -162,7 +176,7 @@ private slots:
         const QByteArray size = child.readAllStandardOutput().trimmed();
         server.terminate();
         server.waitForFinished(10000);
-        QCOMPARE(size, QByteArray("1000x600"));
+        QCOMPARE(size, minimum);
     }
 
     void refusesToStartWithoutDisplay() {
