@@ -18,7 +18,10 @@ Cell cellOf(int index, int rowsPerTable);
 // The question index of a row, or -1 for an empty row.
 int indexOf(Cell cell, int rowsPerTable, int questionCount);
 
-// "Answered", "Not Answered" or "Not Encountered".
+// How many choices or blanks the question asks for exactly; 0 when any number will do.
+int requiredCount(const Question& question);
+// "Answered", "Incomplete" (another count than the question asks for), "Not Answered"
+// or "Not Encountered".
 QString status(const Question& question, int index, int reachedCount);
 bool isEncountered(int index, int reachedCount);
 QString markText(const Question& question);

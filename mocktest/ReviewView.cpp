@@ -18,6 +18,8 @@ ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->verticalHeader()->setVisible(false);
         table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        // The picked row is shown by its colour; the headers stay as they are.
+        table->horizontalHeader()->setHighlightSections(false);
         table->setColumnCount(3);
         table->setHorizontalHeaderLabels(
             {QStringLiteral("No."), QStringLiteral("Status"), QStringLiteral("Marked")});
@@ -30,10 +32,13 @@ ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView
 
 ReviewView::~ReviewView() = default;
 
-void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount) {
+void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount, int shownIndex) {
     rowsPerTable = ReviewGrid::rowsPerTable(questionCount);
     ui->table_left->setRowCount(rowsPerTable);
     ui->table_right->setRowCount(rowsPerTable);
+    selectRow = -1;
+    ui->table_left->clearSelection();
+    ui->table_right->clearSelection();
     if (questionCount <= 0 || !questions)
         return;
     for (int i = 0; i < questionCount; ++i) {
@@ -56,6 +61,13 @@ void ReviewView::fillTable(const Question* questions, int questionCount, int rea
             table->setItem(cell.row, c, item);
         }
     }
+    if (shownIndex < 0 || shownIndex >= questionCount || !ReviewGrid::isEncountered(shownIndex, reachedCount))
+        return;
+    const ReviewGrid::Cell shown = ReviewGrid::cellOf(shownIndex, rowsPerTable);
+    QTableWidget* table = shown.right ? ui->table_right : ui->table_left;
+    table->setCurrentCell(shown.row, 0);
+    table->scrollToItem(table->item(shown.row, 0));
+    selectRow = shownIndex;
 }
 
 void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex) {

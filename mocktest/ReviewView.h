@@ -18,7 +18,8 @@ public:
     explicit ReviewView(QWidget* parent = nullptr);
     ~ReviewView() override;
 
-    void fillTable(const Question* questions, int questionCount, int reachedCount);
+    // `shownIndex` is the question the student was on: its row is picked.
+    void fillTable(const Question* questions, int questionCount, int reachedCount, int shownIndex);
     // The picked question's index, or -1 when none or a not encountered one is picked.
     int getSelectRow() const { return selectRow; }
 

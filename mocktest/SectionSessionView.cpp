@@ -295,7 +295,7 @@ void SectionSessionView::actionReview() {
         reviewView->setObjectName(QStringLiteral("ReviewView"));
         pageStack->addWidget(reviewView);
     }
-    reviewView->fillTable(questions.constData(), questionCount, reachedCount);
+    reviewView->fillTable(questions.constData(), questionCount, reachedCount, currentIndex);
     pageStack->setCurrentWidget(reviewView);
 }
 

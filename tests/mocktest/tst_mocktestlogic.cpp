@@ -198,20 +198,78 @@ private slots:
     }
 
     void reviewGridStatus_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("asks");
+        QTest::addColumn<int>("blanks");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("reached");
         QTest::addColumn<QString>("status");
-        QTest::newRow("answered") << QStringLiteral("A;C") << 2 << 7 << QStringLiteral("Answered");
-        QTest::newRow("answer withdrawn") << QString() << 2 << 7 << QStringLiteral("Not Answered");
-        QTest::newRow("not reached") << QStringLiteral("B") << 7 << 7 << QStringLiteral("Not Encountered");
+        const QString all =
+            QStringLiteral("Consider each of the choices separately and select all that apply.");
+        QTest::newRow("answered") << "V1" << all << 0 << "A;C" << 2 << 7 << "Answered";
+        QTest::newRow("answer withdrawn") << "V1" << all << 0 << "" << 2 << 7 << "Not Answered";
+        QTest::newRow("not reached") << "V4"
+                                     << "" << 0 << "B" << 7 << 7 << "Not Encountered";
+        QTest::newRow("one answer") << "V5"
+                                    << "" << 0 << "B" << 0 << 7 << "Answered";
+        QTest::newRow("equivalence, two") << "V4"
+                                          << "" << 0 << "B;E" << 0 << 7 << "Answered";
+        QTest::newRow("equivalence, one") << "V4"
+                                          << "" << 0 << "B" << 0 << 7 << "Incomplete";
+        QTest::newRow("equivalence, three") << "V4"
+                                            << "" << 0 << "A;B;E" << 0 << 7 << "Incomplete";
+        QTest::newRow("one blank") << "V3"
+                                   << "" << 1 << "arcane" << 0 << 7 << "Answered";
+        QTest::newRow("two blanks, both") << "V3"
+                                          << "" << 2 << "arcane;lucid" << 0 << 7 << "Answered";
+        QTest::newRow("two blanks, the first") << "V3"
+                                               << "" << 2 << "arcane" << 0 << 7 << "Incomplete";
+        QTest::newRow("three blanks, the middle") << "V3"
+                                                  << "" << 3 << ";lucid" << 0 << 7 << "Incomplete";
+        QTest::newRow("three blanks, two") << "V3"
+                                           << "" << 3 << "a;;c" << 0 << 7 << "Incomplete";
+        QTest::newRow("three blanks, all") << "V3"
+                                           << "" << 3 << "a;b;c" << 0 << 7 << "Answered";
+        QTest::newRow("select all, one")
+            << "M3"
+            << "Indicate <b>all</b> such values." << 0 << "C" << 0 << 7 << "Answered";
+        QTest::newRow("select two, one")
+            << "M3"
+            << "Select two answer choices." << 0 << "C" << 0 << 7 << "Incomplete";
+        QTest::newRow("indicate two, two")
+            << "M3"
+            << "Indicate <b>two</b> such numbers." << 0 << "A;C" << 0 << 7 << "Answered";
+        QTest::newRow("select three, two")
+            << "V1"
+            << "Select three sentences." << 0 << "A;C" << 0 << 7 << "Incomplete";
+        QTest::newRow("select exactly two, three")
+            << "V1"
+            << "select exactly two" << 0 << "A;B;C" << 0 << 7 << "Incomplete";
+        QTest::newRow("the two quantities")
+            << "M1C"
+            << "Compare the two quantities." << 0 << "A" << 0 << 7 << "Answered";
     }
     void reviewGridStatus() {
+        QFETCH(QString, type);
+        QFETCH(QString, asks);
+        QFETCH(int, blanks);
         QFETCH(QString, answer);
         QFETCH(int, index);
         QFETCH(int, reached);
         QFETCH(QString, status);
         Question q;
+        q.typeCode = type;
+        // Quantitative questions ask in their text, verbal ones in their directions.
+        if (type.startsWith(QLatin1Char('M')))
+            q.stem = QStringLiteral("Which of the following?<br/>") + asks;
+        else
+            q.tips = asks;
+        for (int b = 0; b < blanks; ++b)
+            q.options[b] = QStringLiteral("x;y;z");
+        if (!blanks)
+            for (int o = 0; o < 5; ++o)
+                q.options[o] = QStringLiteral("option");
         q.q_y_ans = answer;
         QCOMPARE(ReviewGrid::status(q, index, reached), status);
         q.marked = 1;

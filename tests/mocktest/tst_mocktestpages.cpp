@@ -536,7 +536,11 @@ private slots:
     }
 
     void reviewGridShowsStatusesAndMarks() {
-        makeBank(9, 0, 0, 1);
+        // The first question is a sentence equivalence: it asks for two choices.
+        makeBank(9, 0, 0, 1, [this] {
+            bank->exec(
+                QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_type = 'V4' WHERE q_from = 1 AND q_no = 26"));
+        });
         openList();
         continueTest();
         QVERIFY(choose(page(), {0}));
@@ -556,9 +560,28 @@ private slots:
 
         auto* left = review->findChild<QTableWidget*>(QStringLiteral("table_left"));
         auto* right = review->findChild<QTableWidget*>(QStringLiteral("table_right"));
+        // The question the student was on is picked and highlighted.
+        QCOMPARE(review->getSelectRow(), 2);
+        QCOMPARE(left->selectionModel()->selectedRows(), QModelIndexList{left->model()->index(2, 0)});
+        QVERIFY(!right->selectionModel()->hasSelection());
+        QCOMPARE(left->currentRow(), 2);
+        // The help text shows the mark it speaks of, as the Marked column draws it.
+        auto* help = review->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        const QTextCursor mark = help->document()->find(QStringLiteral("indicated with a \u221A."));
+        QVERIFY2(!mark.isNull(), qPrintable(help->toPlainText()));
+        QTextCursor glyph(help->document());
+        glyph.setPosition(mark.selectionEnd() - 1);
+        glyph.setPosition(mark.selectionEnd() - 2, QTextCursor::KeepAnchor);
+        QCOMPARE(glyph.selectedText(), QStringLiteral("\u221A"));
+        glyph.setPosition(mark.selectionEnd() - 1);
+        QCOMPARE(glyph.charFormat().foreground().color(), left->item(2, 2)->foreground().color().isValid()
+                                                              ? left->item(2, 2)->foreground().color()
+                                                              : QColor(Qt::black));
+        QCOMPARE(glyph.charFormat().font().family(), left->font().family());
+        QCOMPARE(glyph.charFormat().font().pointSize(), left->font().pointSize());
         QCOMPARE(left->rowCount(), 8);
         QCOMPARE(right->rowCount(), 8);
-        QCOMPARE(statusOf(review, false, 0), QStringLiteral("Answered"));
+        QCOMPARE(statusOf(review, false, 0), QStringLiteral("Incomplete"));
         QCOMPARE(statusOf(review, false, 1), QStringLiteral("Not Answered"));
         QCOMPARE(statusOf(review, false, 2), QStringLiteral("Answered"));
         QCOMPARE(left->item(2, 2)->text(), QStringLiteral("\u221A"));
@@ -576,6 +599,12 @@ private slots:
 
         clickRow(review, false, 0);
         QCOMPARE(review->getSelectRow(), 0);
+        QVERIFY(press(page(), QStringLiteral("button_go_to_question")));
+        QCOMPARE(section()->questionIndex(), 0);
+        // Review again: the question now shown is the one picked; Go to Question stays on it.
+        QVERIFY(press(page(), QStringLiteral("button_review")));
+        QCOMPARE(review->getSelectRow(), 0);
+        QCOMPARE(left->selectionModel()->selectedRows(), QModelIndexList{left->model()->index(0, 0)});
         QVERIFY(press(page(), QStringLiteral("button_go_to_question")));
         QCOMPARE(section()->questionIndex(), 0);
         QVERIFY(!button(page(), QStringLiteral("button_back"))->isEnabled());
