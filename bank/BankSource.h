@@ -139,6 +139,7 @@ private:
     void checkCompletionPositions();
     void checkBankSelectAll();
     void checkSelectPlaces();
+    void checkExplanationFormula();
     void shareLimits(const QString& what, const QMap<int, int>& counts, int places, int total, double low,
                      double high, const std::function<QString(int)>& name);
     void contentError(const QString& file, int line, const QString& reason);

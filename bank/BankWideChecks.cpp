@@ -20,6 +20,8 @@ const int kSpreadMinimum = 10;
 const int kPassageWidth = 420;
 // Below this a lower limit reads "at least once".
 const double kOnce = 1e-6;
+// Runs of this many words shared by many sentence-equivalence explanations are a formula.
+const int kFormulaWords = 5;
 
 QString ordinal(int i) {
     static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
@@ -56,6 +58,14 @@ double placeInPassage(const QString& passage, const QString& sentence) {
     if (at < 0 || text.isEmpty())
         return -1;
     return (at + sentence.trimmed().size() / 2.0) / text.size();
+}
+
+// Words of an explanation outside its quotations, which name the pair of each question.
+QStringList formulaWords(const QString& explanation) {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|\u201c[^\u201d]*\u201d"));
+    static const QRegularExpression nonWord(QStringLiteral("[^\\w]+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return plainText(explanation).remove(quoted).toLower().split(nonWord, Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -99,6 +109,7 @@ void BankSource::checkBankSpread() {
     checkCompletionPositions();
     checkBankSelectAll();
     checkSelectPlaces();
+    checkExplanationFormula();
 }
 
 // The letter of the key in one-answer questions of five options, per type; and in the mocks' data sets.
@@ -326,6 +337,59 @@ void BankSource::checkTypedForms(const Entry& e) {
                                    "type for the same number")
                         .arg(form, w));
         }
+    }
+}
+
+// Sentence-equivalence explanations say why each pair fits its sentence, not one formula for all.
+void BankSource::checkExplanationFormula() {
+    QHash<QString, int> explanationsWith;
+    QHash<QString, const Entry*> firstWith;
+    int total = 0;
+    for (const Entry& e : qAsConst(questionList)) {
+        if (e.question.typeCode != QLatin1String("V4") || e.question.explanation.trimmed().isEmpty())
+            continue;
+        ++total;
+        const QStringList words = formulaWords(e.question.explanation);
+        QSet<QString> runs;
+        for (int i = 0; i + kFormulaWords <= words.size(); ++i)
+            runs.insert(words.mid(i, kFormulaWords).join(QLatin1Char(' ')));
+        for (const QString& run : qAsConst(runs)) {
+            if (!firstWith.contains(run))
+                firstWith.insert(run, &e);
+            ++explanationsWith[run];
+        }
+    }
+    const int most = qMax(3, int(std::ceil(total / 5.0)));
+    QString worst;
+    for (auto it = explanationsWith.cbegin(); it != explanationsWith.cend(); ++it) {
+        if (worst.isEmpty() || it.value() > explanationsWith.value(worst) ||
+            (it.value() == explanationsWith.value(worst) && it.key() < worst))
+            worst = it.key();
+    }
+    if (total == 0)
+        return;
+    bankSpreadLines << QStringLiteral(
+                           "sentence-equivalence explanations, %1: the most shared run of %2 words "
+                           "\"%3\" in %4 (at most %5)")
+                           .arg(total)
+                           .arg(kFormulaWords)
+                           .arg(worst)
+                           .arg(explanationsWith.value(worst))
+                           .arg(most);
+    if (total < kSpreadMinimum)
+        return;
+    QStringList runs = explanationsWith.keys();
+    runs.sort();
+    for (const QString& run : qAsConst(runs)) {
+        if (explanationsWith.value(run) > most)
+            contentQuestionError(
+                *firstWith.value(run), QStringLiteral("explanation"),
+                QStringLiteral("\"%1\" is in %2 of %3 sentence-equivalence explanations; at most "
+                               "%4: say why each pair fits its own sentence")
+                    .arg(run)
+                    .arg(explanationsWith.value(run))
+                    .arg(total)
+                    .arg(most));
     }
 }
 

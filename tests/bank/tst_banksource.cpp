@@ -157,6 +157,22 @@ void addContentRuleRows() {
         "pool-0-DI.txt:9: question 1: the typed answer lists '40%' but not '40'");
     row("typed thousands without the comma", "pool-0-DI.txt", typed.arg("How many were sold?", "1200"),
         "question 1: the typed answer lists '1200' but not '1,200'");
+    row("one formula for every sentence-equivalence explanation", "pool-0-SE.txt",
+        "[pool 0 SE]\n" +
+            questions(10,
+                      [](int n) {
+                          static const char* const keys[] = {"A;B", "C;D", "E;F", "A;C", "B;D"};
+                          return QStringLiteral(
+                                     "[question]\ntype: V4\nlevel: 2\nstem: Day %1 was _____.\nA: "
+                                     "a\nB: b\nC: c\nD: d\nE: e\nF: f\nanswer: %2\nexplanation: "
+                                     "Clue %1. \"x\" and \"y\" both fit and give sentences alike in "
+                                     "meaning.\n")
+                              .arg(n)
+                              .arg(keys[n % 5]);
+                      }),
+        "pool-0-SE.txt:13: question 1: \"give sentences alike in meaning\" is in 10 of 10 "
+        "sentence-equivalence "
+        "explanations; at most 3");
     row("check restating the answer", "pool-0-NE.txt",
         "[pool 0 NE]\n[question]\ntype: M2\nlevel: 1\nstem: 3 times 5?\nanswer: 15\ncheck: 15\n",
         "pool-0-NE.txt:7: question 1: check '15' restates the answer");
