@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QtMath>
 
 namespace {
 // The picture's own resource; the format may name a copy scaled down for the room.
@@ -74,15 +75,27 @@ void setShownWidth(QTextBrowser* browser, QTextImageFormat& format, const QStrin
 // The room a table keeps with smaller type: its widest words are what it cannot wrap.
 const qreal kSmallestTablePoints = 11;
 
-// The type size a table was given, 0 while it has its text's own.
+// How a table is set: its type size, and the width it spans (0 for its own), across
+// which it wraps its headers; left to itself a wrapping table comes out wider than the room.
+struct TableSetting {
+    qreal points;
+    qreal width;
+};
 const int kTablePoints = QTextFormat::UserProperty + 2;
+const int kTableWidth = QTextFormat::UserProperty + 3;
 
-void setTablePoints(QTextTable* table, qreal points) {
+void setTable(QTextTable* table, const TableSetting& setting) {
     QTextTableFormat tableFormat = table->format();
-    tableFormat.setProperty(kTablePoints, points);
+    if (tableFormat.hasProperty(kTablePoints) && tableFormat.doubleProperty(kTablePoints) == setting.points &&
+        tableFormat.doubleProperty(kTableWidth) == setting.width)
+        return;
+    tableFormat.setProperty(kTablePoints, setting.points);
+    tableFormat.setProperty(kTableWidth, setting.width);
+    tableFormat.setWidth(setting.width > 0 ? QTextLength(QTextLength::FixedLength, setting.width)
+                                           : QTextLength());
     table->setFormat(tableFormat);
     QTextCharFormat size;
-    size.setFontPointSize(points);
+    size.setFontPointSize(setting.points);
     QTextCursor cursor(table->document());
     cursor.setPosition(table->firstPosition());
     cursor.setPosition(table->lastPosition(), QTextCursor::KeepAnchor);
@@ -104,6 +117,26 @@ QVector<QTextTable*> PictureFit::tablesIn(QTextFrame* frame) {
         tables << tablesIn(child);
     }
     return tables;
+}
+
+bool PictureFit::breaksWords(QTextTable* table) {
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            for (QTextBlock block = cell.firstCursorPosition().block();
+                 block.isValid() && block.position() < cell.lastPosition(); block = block.next()) {
+                const QString text = block.text();
+                QTextLayout* lines = block.layout();
+                for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+                    const int end = lines->lineAt(i).textStart() + lines->lineAt(i).textLength();
+                    if (end > 0 && end < text.size() && !text.at(end - 1).isSpace() &&
+                        text.at(end - 1) != QLatin1Char('-') && !text.at(end).isSpace())
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 void PictureFit::keepFitted(QTextBrowser* browser) {
@@ -182,34 +215,33 @@ void PictureFit::fit() {
             cursor.setCharFormat(picture.format);
         }
     }
-    fitTables(right);
+    fitTables();
 }
 
-void PictureFit::fitTables(qreal right) {
+void PictureFit::fitTables() {
     QTextDocument* document = owner->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
     const qreal full = owner->font().pointSizeF();
-    const auto fits = [document, right](QTextTable* table) {
-        return document->documentLayout()->frameBoundingRect(table).right() <= right;
-    };
+    const qreal width = document->textWidth() > 0 ? document->textWidth() : owner->viewport()->width();
+    const qreal right = width - document->documentMargin();
     for (QTextTable* table : tablesIn(document->rootFrame())) {
-        const qreal given = table->format().doubleProperty(kTablePoints);
-        qreal points = given > 0 ? given : full;
-        // Smaller a point at a time until it fits; with more room, back up towards the text's own size.
-        if (!fits(table)) {
-            while (points > kSmallestTablePoints && !fits(table)) {
-                points = qMax(kSmallestTablePoints, points - 1);
-                setTablePoints(table, points);
-            }
-        } else {
-            while (points < full) {
-                const qreal larger = qMin(full, points + 1);
-                setTablePoints(table, larger);
-                if (!fits(table)) {
-                    setTablePoints(table, points);
-                    break;
-                }
-                points = larger;
-            }
+        // As it is; else across the room with its headers wrapped; else the same a point
+        // smaller, for words wider than their columns.
+        const auto fits = [&] {
+            return layout->frameBoundingRect(table).right() <= right + 0.5 && !breaksWords(table);
+        };
+        for (qreal points = full; points >= kSmallestTablePoints; points -= 1) {
+            setTable(table, {points, 0});
+            if (fits())
+                break;
+            const qreal across = qFloor(right - layout->frameBoundingRect(table).left());
+            setTable(table, {points, across});
+            // The borders and spacing come on top of the width asked for.
+            const qreal over = layout->frameBoundingRect(table).right() - right;
+            if (over > 0)
+                setTable(table, {points, across - qCeil(over)});
+            if (fits())
+                break;
         }
     }
 }

@@ -17,6 +17,8 @@ public:
     static void keepFitted(QTextBrowser* browser);
     // The tables in a frame and the frames within it, in document order.
     static QVector<QTextTable*> tablesIn(QTextFrame* frame);
+    // A cell whose text is broken inside a word: its column is narrower than the word.
+    static bool breaksWords(QTextTable* table);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,7 +27,7 @@ private:
     explicit PictureFit(QTextBrowser* browser);
     void schedule();
     void fit();
-    void fitTables(qreal right);
+    void fitTables();
 
     QTextBrowser* owner;
     bool scheduled = false;

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtTest>
 
@@ -117,20 +118,49 @@ private slots:
         QVERIFY(table);
         const auto right = [&] { return document->documentLayout()->frameBoundingRect(table).right(); };
         const auto points = [&] {
-            return QTextCursor(table->cellAt(0, 5).firstCursorPosition()).charFormat().font().pointSizeF();
+            return QTextCursor(table->cellAt(0, table->columns() - 1).firstCursorPosition())
+                .charFormat()
+                .font()
+                .pointSizeF();
         };
         QCoreApplication::processEvents();
         QCOMPARE(points(), 18.0);
 
-        // Too narrow for its words at full size: the type gets smaller until it fits.
+        // Narrower, it wraps its headers between words, in smaller type only where a word needs it.
         browser.resize(560, 400);
-        QTRY_VERIFY(points() < 18);
+        QTRY_VERIFY2(right() <= browser.viewport()->width(), qPrintable(QString::number(right())));
+        QTest::qWait(20);
+        QVERIFY(table->cellAt(0, 2).firstCursorPosition().block().layout()->lineCount() > 1);
+        QVERIFY(!PictureFit::breaksWords(table));
+        const qreal wrapped = points();
+        QVERIFY(wrapped >= 11);
+
+        // Narrower still: smaller type, never wider than the pane.
+        browser.resize(330, 400);
+        QTRY_VERIFY(points() < wrapped);
+        QTest::qWait(20);
         QVERIFY(points() >= 11);
         QVERIFY2(right() <= browser.viewport()->width(), qPrintable(QString::number(right())));
 
         // With room again, the text's own size.
         browser.resize(900, 400);
         QTRY_COMPARE(points(), 18.0);
+
+        // A table whose words fit keeps its size and wraps its long header instead.
+        browser.setHtml(QStringLiteral("<table border=\"1\" cellpadding=\"6\"><tr><th>School</th>"
+                                       "<th>Graduates</th><th>Employed within six months of graduating "
+                                       "(percent of the school)</th></tr><tr><td>Arts</td><td>400</td>"
+                                       "<td>70</td></tr></table>"));
+        table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        QVERIFY(table);
+        browser.resize(480, 400);
+        QTRY_VERIFY(right() <= browser.viewport()->width());
+        QTest::qWait(20);
+        QCOMPARE(points(), 18.0);
+        QVERIFY(table->cellAt(0, 2).firstCursorPosition().block().layout()->lineCount() > 1);
+        QVERIFY(!PictureFit::breaksWords(table));
     }
 };
 

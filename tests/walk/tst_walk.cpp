@@ -280,6 +280,8 @@ QString passageProblems(QTextBrowser* browser, const std::function<void(const QS
             add(QStringLiteral("cuts a table %1 px wide at %2 px")
                     .arg(qRound(at.width()))
                     .arg(browser->viewport()->width()));
+        else if (PictureFit::breaksWords(table))
+            add(QStringLiteral("breaks words inside a table's cells"));
     }
     return data.join(QLatin1Char(' '));
 }
