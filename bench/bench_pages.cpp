@@ -75,7 +75,6 @@ int main(int argc, char* argv[]) {
 
     auto home_ = [&] { window.setCurrentIndex(MainMenu::Start); };
     bench.measure("notebook 4000", MainMenu::Start, home_, [&] { openNotebook(window); });
-    bench.measure("practice set-up 2500", MainMenu::Start, home_, [&] { openPracticeSetUp(window); });
 
     const int test = firstMockTest();
     auto toList = [&] { window.setCurrentIndex(MainMenu::MockList); };
@@ -96,22 +95,37 @@ int main(int argc, char* argv[]) {
     toList();
     storeMockNotStarted(test);
 
-    int chosen = 0;
     Bench quizBench{window, bench.blank, slow};
     quizBench.measure(
         "quiz start 800", MainMenu::PracticeSetUp,
         [&] {
             window.setCurrentIndex(MainMenu::PracticeSetUp);
-            chosen = chooseQuiz(window, BenchBank::QuizQuestions);
+            chooseQuiz(window, BenchBank::QuizQuestions);
         },
         [&] { startQuiz(window); });
-    if (chosen != BenchBank::QuizQuestions)
-        std::printf("(the quiz held %d questions)\n", chosen);
     bench.measure(
         "quiz next 800", MainMenu::Quiz, [] {}, [&] { nextQuestion(window); });
 
     QVector<int> ids = finishQuiz(window);
+    std::printf("(the quiz held %d questions)\n", int(ids.size()));
     openReview(window, ids);
+    FrameTimer::settle(300);
+    // Next on the review: to the first frame that shows the page whole.
+    {
+        QVector<double> samples, firsts, references;
+        int whole = 0;
+        for (int i = 0; i < bench.repeats; ++i) {
+            references << bench.reference(MainMenu::SingleReview);
+            const FrameTimer::Frames frames = FrameTimer::toWholeFrame(&window, [&] { nextInReview(window); });
+            FrameTimer::settle();
+            samples << frames.whole;
+            firsts << frames.first;
+            whole += frames.whole == frames.first ? 1 : 0;
+        }
+        FrameTimer::printLine(QStringLiteral("review next 800"), samples, references);
+        std::printf("(review next: %d of %d first frames whole; first frame median %.1f ms)\n", whole,
+                    bench.repeats, FrameTimer::median(firsts));
+    }
     bench.measure(
         "review return 800", MainMenu::SingleReview,
         [&] {

@@ -1,4 +1,4 @@
-// MainMenu::Start-up, peak memory and closing at full data, each in fresh child processes on a
+// Start-up, peak memory (over the whole start, the bank opened) and closing at full data, each in fresh child processes on a
 // private data folder, side by side with an empty main window started and closed the
 // same way. Usage: bench_startup [--repeat N]
 #include "AppSetup.h"
@@ -26,7 +26,7 @@ double monotonicMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Reports the peak memory once the first frame of the window has been drawn.
+// Says when the first frame of the window has been drawn.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(std::function<void()> then) : afterPaint(std::move(then)) {}
@@ -34,9 +34,7 @@ public:
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
             QTimer::singleShot(0, [this] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("shown %ld\n", usage.ru_maxrss);
+                std::printf("shown\n");
                 std::fflush(stdout);
                 afterPaint();
             });
@@ -64,6 +62,14 @@ void openEverything(MainMenu& window) {
     FrameTimer::settle(1000);
 }
 
+// The peak memory of the whole start: once the first frame is drawn and the bank is open.
+void reportPeak() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+}
+
 void closeNow(QMainWindow& window) {
     std::printf("closing %.3f\n", monotonicMs());
     std::fflush(stdout);
@@ -81,6 +87,8 @@ int child(int argc, char* argv[]) {
         AppSetup::installFonts();
         auto* window = new MainMenu;
         FirstFrame watch([window, closing] {
+            Database::instance();
+            reportPeak();
             if (!closing) {
                 QCoreApplication::exit(0);
                 return;
@@ -94,6 +102,7 @@ int child(int argc, char* argv[]) {
     }
     QMainWindow window;
     FirstFrame watch([&window, closing] {
+        reportPeak();
         if (closing)
             closeNow(window);
         else
@@ -129,14 +138,15 @@ Run runChild(const QString& self, const QString& dataHome, const QString& kind, 
             break;
         while (process.canReadLine()) {
             const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("shown ")) {
+            if (line == "shown") {
                 run.startMs = double(timer.nsecsElapsed()) / 1e6;
-                run.peakMiB = line.mid(6).toDouble() / 1024.0;
+            } else if (line.startsWith("peak ")) {
+                run.peakMiB = line.mid(5).toDouble() / 1024.0;
             } else if (line.startsWith("closing ")) {
                 closingAt = line.mid(8).toDouble();
             }
         }
-        if (!close && run.startMs >= 0)
+        if (!close && run.peakMiB >= 0)
             break;
         if (close && closingAt >= 0)
             break;
@@ -177,7 +187,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("measure | median ms | reference median ms | ratio\n");
     FrameTimer::printLine(QStringLiteral("start-up later"), start, startRef);
-    FrameTimer::printLine(QStringLiteral("peak memory MiB"), peak, peakRef);
+    FrameTimer::printLine(QStringLiteral("peak memory MiB, bank open"), peak, peakRef);
 
     QVector<double> close, closeRef;
     for (int i = 0; i < std::min(repeats, 3); ++i) {

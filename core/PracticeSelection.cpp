@@ -1,7 +1,10 @@
 #include "PracticeSelection.h"
 
+#include "PracticeStore.h"
 #include "QuestionCategory.h"
 #include "QuestionStore.h"
+
+#include <QSet>
 
 namespace PracticeSelection {
 
@@ -55,8 +58,49 @@ QVector<int> passagesOf(const QVector<Question>& rows) {
 }
 
 int availableCount(int pool, int type, const Conditions& conditions) {
-    const QVector<Question> rows = matchingRows(sourceCode(pool, type), conditions);
-    return isPassageType(type) ? passagesOf(rows).size() : rows.size();
+    return availableCounts(pool, conditions).value(type);
+}
+
+QVector<int> availableCounts(int pool, const Conditions& conditions) {
+    QVector<int> counts(TypeCount, 0);
+    const auto typeOf = [pool](int qFrom) {
+        for (int type = 0; type < TypeCount; ++type) {
+            if (sourceCode(pool, type) == qFrom)
+                return type;
+        }
+        return -1;
+    };
+    if (conditions.sort == AnsweredIncorrectly) {
+        // Which stored answers are wrong is the reports' rule, judged here on the few
+        // columns it needs.
+        QSet<int> passages[TypeCount];
+        for (const PracticeStore::AnsweredRow& row : PracticeStore::answeredRows(pool, conditions.difficulty)) {
+            const int type = typeOf(row.qFrom);
+            Question q;
+            q.typeCode = row.typeCode;
+            q.q_y_ans = row.answer;
+            q.q_ans = row.key;
+            if (type < 0 || !isAnsweredIncorrectly(q))
+                continue;
+            if (isPassageType(type))
+                passages[type].insert(row.passageId);
+            else
+                ++counts[type];
+        }
+        for (int type = 0; type < TypeCount; ++type) {
+            if (isPassageType(type))
+                counts[type] = passages[type].size();
+        }
+        return counts;
+    }
+    const auto filter = conditions.sort == Unanswered ? QuestionStore::AnswerFilter::Unanswered
+                                                      : QuestionStore::AnswerFilter::Any;
+    for (const PracticeStore::Offer& offer : PracticeStore::offers(pool, filter, conditions.difficulty)) {
+        const int type = typeOf(offer.qFrom);
+        if (type >= 0)
+            counts[type] = isPassageType(type) ? offer.passages : offer.questions;
+    }
+    return counts;
 }
 
 int timeLimitMinutes(int index) {

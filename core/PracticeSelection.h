@@ -41,8 +41,10 @@ bool isAnsweredIncorrectly(const Question& q);
 QVector<Question> matchingRows(int qFrom, const Conditions& conditions);
 // The distinct passage ids of the rows, in order of first appearance.
 QVector<int> passagesOf(const QVector<Question>& rows);
-// What the set-up page offers for a type: questions, or passages for RC and DI.
+// What the set-up page offers for a type: questions, or passages for RC and DI; of every
+// type at once, indexed by Type, read from the bank's counts.
 int availableCount(int pool, int type, const Conditions& conditions);
+QVector<int> availableCounts(int pool, const Conditions& conditions);
 
 // Minutes of a time-limit index 1..10; 0 for "No Limit" and anything else.
 int timeLimitMinutes(int index);

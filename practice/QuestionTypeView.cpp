@@ -22,8 +22,10 @@ QString countText(int n) {
 
 int poolQuestionCount(int pool) {
     int count = 0;
-    for (int type = 0; type < TypeCount; ++type)
-        count += matchingRows(sourceCode(pool, type), Conditions()).size();
+    for (const PracticeStore::Offer& offer : PracticeStore::offers(pool, QuestionStore::AnswerFilter::Any, 0)) {
+        for (int type = 0; type < TypeCount; ++type)
+            count += sourceCode(pool, type) == offer.qFrom ? offer.questions : 0;
+    }
     return count;
 }
 
@@ -45,13 +47,11 @@ QuestionTypeView::QuestionTypeView(QWidget* parent) : MenuPage(parent), ui(new U
     for (int index = 1; index <= 10; ++index)
         ui->value_time->addItem(QStringLiteral("%1 minutes").arg(timeLimitMinutes(index)));
     ui->value_sort->setCurrentIndex(Unanswered);
-
-    initValue(Unanswered, 0);
+    conditions.sort = Unanswered;
 
     table = new RecordInfo(this);
     connect(table, &RecordInfo::reviewBySetAndIndex, this, &QuestionTypeView::goToReview);
     ui->widget->layout()->addWidget(table);
-    table->initData(pool);
 
     connect(ui->value_sort, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QuestionTypeView::sortChanged);
@@ -65,7 +65,10 @@ QuestionTypeView::QuestionTypeView(QWidget* parent) : MenuPage(parent), ui(new U
     connect(ui->button_home, &QPushButton::clicked, this, &QuestionTypeView::actionHome);
     connect(ui->button_clean, &QPushButton::clicked, this, &QuestionTypeView::actionClean);
 
-    on_type2_clicked(true);
+    // The bank is read once the page is about to show, by reflash().
+    pool = 1;
+    showTypeNames();
+    fitTypeLabels();
 }
 
 QuestionTypeView::~QuestionTypeView() = default;
@@ -92,10 +95,11 @@ void QuestionTypeView::initValue(int sort, int difficulty) {
     if (isValidDifficulty(difficulty))
         conditions.difficulty = difficulty;
     // The quiz draws with the same rule, so every number offered can be drawn.
+    const QVector<int> counts = availableCounts(pool, conditions);
     for (int type : {MA, MC, NE, QC, DI, RC, TC, SE}) {
         QComboBox* list = numberList(type);
         list->clear();
-        const int available = availableCount(pool, type, conditions);
+        const int available = counts.value(type);
         QStringList items;
         for (int n = 0; n <= available; ++n)
             items << QString::number(n);
@@ -104,7 +108,8 @@ void QuestionTypeView::initValue(int sort, int difficulty) {
 }
 
 void QuestionTypeView::reflash() {
-    table->reflash();
+    showPoolTexts();
+    table->initData(pool);
     initValue(set[SortEntry], set[DifficultyEntry]);
 }
 
@@ -151,24 +156,30 @@ void QuestionTypeView::goToTestBySet() {
 
 void QuestionTypeView::selectPool(int newPool, bool checked) {
     pool = newPool;
-    if (checked) {
-        const QString prefix = newPool == 0 ? QStringLiteral("Corvel ") : QStringLiteral("机经预测 ");
-        for (int type = 0; type < TypeCount; ++type)
-            typeLabel(type)->setText(prefix + QLatin1String(TypeNames[type]));
-        // What the bank holds, counted: the pool's questions, and mock tests whose questions
-        // are their own rows, not drawn from the pools.
-        ui->label_6->setText(
-            QStringLiteral("分题型练习部分的%1题库收录了%2道题目。学生可选择Question Pool，Question "
-                           "Number，Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
-                           "Report，可查看解析，加入错题本。")
-                .arg(newPool == 0 ? QStringLiteral("Corvel") : QStringLiteral("机经预测"))
-                .arg(poolQuestionCount(newPool)));
-        ui->label_7->setText(QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目不在以下题库中")
-                                 .arg(countText(MockTestStore::loadAll().size())));
-    }
+    if (checked)
+        showPoolTexts();
     initValue(set[SortEntry], set[DifficultyEntry]);
     table->initData(pool);
     fitTypeLabels();
+}
+
+void QuestionTypeView::showTypeNames() {
+    const QString prefix = pool == 0 ? QStringLiteral("Corvel ") : QStringLiteral("机经预测 ");
+    for (int type = 0; type < TypeCount; ++type)
+        typeLabel(type)->setText(prefix + QLatin1String(TypeNames[type]));
+}
+
+void QuestionTypeView::showPoolTexts() {
+    showTypeNames();
+    // What the bank holds, counted: the pool's questions, and mock tests whose questions
+    // are their own rows, not drawn from the pools.
+    ui->label_6->setText(QStringLiteral("分题型练习部分的%1题库收录了%2道题目。学生可选择Question Pool，Question "
+                                        "Number，Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
+                                        "Report，可查看解析，加入错题本。")
+                             .arg(pool == 0 ? QStringLiteral("Corvel") : QStringLiteral("机经预测"))
+                             .arg(poolQuestionCount(pool)));
+    ui->label_7->setText(QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目不在以下题库中")
+                             .arg(countText(MockTestStore::loadAll().size())));
 }
 
 QSize QuestionTypeView::minimumSizeHint() const {

@@ -61,6 +61,10 @@ private:
     void fitTypeLabels();
     void fitControls();
     void selectPool(int newPool, bool checked);
+    // The type names, and with them the intro and the note, which count what the bank holds,
+    // of the selected pool.
+    void showTypeNames();
+    void showPoolTexts();
     QComboBox* numberList(int type) const;
     QLabel* typeLabel(int type) const;
 

@@ -24,9 +24,22 @@ const QStringList& createStatements() {
         QStringLiteral("CREATE TABLE TQB_TIPS_INFO (tips_id INTEGER PRIMARY KEY, tips_text TEXT)"),
         QStringLiteral("CREATE TABLE TQB_RECORD_INFO (q_id INTEGER, q_date TEXT, q_answer TEXT)"),
         QStringLiteral("CREATE TABLE SoftwareInfo (currentVersion TEXT, passVersion TEXT)"),
+        addedIndexes().at(0),
+        addedIndexes().at(1),
         QStringLiteral("CREATE TABLE QUESTION_TYPE_INFO (question_type_id INTEGER PRIMARY KEY, "
                        "question_type_name TEXT, group_1 INTEGER DEFAULT 0, group_2 INTEGER DEFAULT 0, "
                        "group_3 INTEGER DEFAULT 0, group_4 INTEGER DEFAULT 0, group_5 INTEGER DEFAULT 0)"),
+    };
+    return statements;
+}
+
+const QStringList& addedIndexes() {
+    static const QStringList statements = {
+        // The answer log is listed newest first.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_record_date ON TQB_RECORD_INFO (q_date)"),
+        // The practice set-up counts and judges a pool's questions from this index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_question_offer ON TQB_QUESTION_INFO (q_from, q_level, "
+                       "q_y_ans, q_passage, q_type, q_ans)"),
     };
     return statements;
 }

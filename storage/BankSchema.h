@@ -6,6 +6,9 @@
 // The tables of the question bank, with the column positions the program reads by.
 namespace BankSchema {
 const QStringList& createStatements();
+// The indexes among them that a bank made before them lacks; a stored bank takes them
+// when it opens (each "IF NOT EXISTS").
+const QStringList& addedIndexes();
 // Every table with the columns it must have, taken from the statements above: what a
 // bank needs for the program to read and write it.
 const QMap<QString, QStringList>& tables();

@@ -302,8 +302,20 @@ bool Database::open() {
     if (!canWrite()) {
         s_toldCannotSave = true;
         showBankBox(QStringLiteral(DB_READONLY_ERROR).arg(QDir::toNativeSeparators(bankFolder())));
+    } else {
+        addIndexes();
     }
     return db.isOpen();
+}
+
+// A bank stored before an index was added takes it now; without it the bank still
+// serves, only slower.
+void Database::addIndexes() {
+    QSqlQuery query(db);
+    for (const QString& sql : BankSchema::addedIndexes()) {
+        if (!query.exec(sql))
+            qWarning() << "bank: an index could not be added:" << query.lastError().text();
+    }
 }
 
 // The first table or column the program reads that the bank lacks, or nothing.

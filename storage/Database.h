@@ -68,6 +68,7 @@ private:
     bool copied(const QString& failure);
     QString missingSchema();
     bool canWrite();
+    void addIndexes();
 
     QSqlDatabase db;
 };

@@ -71,9 +71,10 @@ bool clear() {
 QVector<Entry> listPool(int pool, int limit) {
     QVector<Entry> entries;
     const int lower = pool * 1000;
+    // Newest first along the log's date index, each attempt's question by its id.
     Statement query = Statement::read(
         QStringLiteral("SELECT r.q_id, r.q_date, r.q_answer, q.q_no, q.q_from, q.q_type, q.q_ans, q.q_note, "
-                       "q.q_level, q.collect FROM TQB_RECORD_INFO r JOIN TQB_QUESTION_INFO q "
+                       "q.q_level, q.collect FROM TQB_RECORD_INFO r CROSS JOIN TQB_QUESTION_INFO q "
                        "ON r.q_id = q.q_id WHERE q.q_from >= ? AND q.q_from < ? "
                        "ORDER BY r.q_date DESC LIMIT ?"),
         {lower, lower + 1000, limit});

@@ -66,17 +66,23 @@ Question loadById(int qId) {
     return query.next() ? fromRow(query.row()) : Question();
 }
 
-QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
-    QString sql = Columns + QStringLiteral("WHERE q_from = ?");
+QString answerCondition(AnswerFilter filter) {
     if (filter == AnswerFilter::Unanswered)
-        sql += QStringLiteral(" AND ") + StoredAnswer::unansweredCondition();
-    else if (filter == AnswerFilter::Answered)
-        sql += QStringLiteral(" AND NOT ") + StoredAnswer::unansweredCondition();
+        return QStringLiteral(" AND ") + StoredAnswer::unansweredCondition();
+    if (filter == AnswerFilter::Answered)
+        return QStringLiteral(" AND NOT ") + StoredAnswer::unansweredCondition();
+    return QString();
+}
+
+QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
+    QString sql = Columns + QStringLiteral("WHERE q_from = ?") + answerCondition(filter);
     QVariantList binds{qFrom};
     if (level >= 1 && level <= 4) {
         sql += QStringLiteral(" AND q_level = ?");
         binds << level;
     }
+    // Stored order is the order of q_no, whichever index the bank reads by.
+    sql += QStringLiteral(" ORDER BY q_no, q_id");
     QVector<Question> rows;
     Statement query = Statement::read(sql, binds);
     while (query.next())
@@ -86,8 +92,8 @@ QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
 
 QVector<Question> loadPassage(int qFrom, int passageId) {
     QVector<Question> rows;
-    Statement query =
-        Statement::read(Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ?"), {qFrom, passageId});
+    Statement query = Statement::read(
+        Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ? ORDER BY q_no, q_id"), {qFrom, passageId});
     while (query.next())
         rows.append(fromRow(query.row()));
     return rows;

@@ -21,6 +21,8 @@ StoreResult<Question> loadByNo(int qFrom, int qNo);
 Question loadById(int qId);
 // Which stored answers a pool's rows are read with.
 enum class AnswerFilter { Any, Unanswered, Answered };
+// The condition of a filter on q_y_ans, " AND ..." or empty, for a WHERE on the question table.
+QString answerCondition(AnswerFilter filter);
 // The rows of one q_from in stored order; a level of 1 to 4 keeps only that level.
 QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level);
 // The rows of one passage of a q_from, in stored order.

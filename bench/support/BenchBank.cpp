@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cstdio>
 
 namespace BenchBank {
@@ -61,6 +62,36 @@ void growSource(int qFrom, int wanted) {
     }
 }
 
+// Adds copies of whole passages of a passage type, each under a new passage id, until
+// it holds `wanted` rows.
+void growPassages(int qFrom, int wanted) {
+    const QString rowsOf = QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from = ?");
+    const QString firstPassages = QStringLiteral(
+        "SELECT DISTINCT q_passage FROM TQB_QUESTION_INFO WHERE q_from = ? ORDER BY q_passage LIMIT ?");
+    QString select = Columns;
+    select.replace(QStringLiteral("q_no,"), QStringLiteral("q_no + ?,"));
+    select.replace(QStringLiteral("q_passage,"), QStringLiteral("q_passage + ?,"));
+    for (int rows = count(rowsOf, {qFrom}); rows > 0 && rows < wanted; rows = count(rowsOf, {qFrom})) {
+        const int passages = count(
+            QStringLiteral("SELECT COUNT(DISTINCT q_passage) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
+        const int perPassage = std::max(1, rows / std::max(1, passages));
+        const int copied = std::min(passages, (wanted - rows + perPassage - 1) / perPassage);
+        // The copies take the ids after the last passage.
+        const int offset =
+            count(QStringLiteral("SELECT MAX(p_id) + 1 FROM TQB_PASSAGE_INFO")) -
+            count(QStringLiteral("SELECT MIN(q_passage) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
+        const int last = count(QStringLiteral("SELECT MAX(q_no) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
+        run(QStringLiteral("INSERT INTO TQB_PASSAGE_INFO (p_id, p_text, p_heading) SELECT p_id + ?, p_text, "
+                           "p_heading FROM TQB_PASSAGE_INFO WHERE p_id IN (%1)")
+                .arg(firstPassages),
+            {offset, qFrom, copied});
+        run(QStringLiteral("INSERT INTO TQB_QUESTION_INFO (%1) SELECT %2 FROM TQB_QUESTION_INFO WHERE q_from = ? "
+                           "AND q_passage IN (%3) ORDER BY q_no")
+                .arg(Columns, select, firstPassages),
+            {last, offset, qFrom, qFrom, copied});
+    }
+}
+
 QString longEssay(int words) {
     static const QStringList vocabulary = {
         QStringLiteral("the"),         QStringLiteral("argument"), QStringLiteral("claims"),
@@ -78,12 +109,16 @@ QString longEssay(int words) {
 
 constexpr int EssayCopies = 30;
 
-void fillRows() {
+void fillRows(int scale) {
     using namespace PracticeSelection;
-    // The quiz: the single-question types of the pool, each grown to a sixth of the quiz and more.
+    // The pool: every type grown, the passage types by whole passages.
+    for (int type = 0; type < TypeCount; ++type) {
+        if (isPassageType(type))
+            growPassages(sourceCode(Pool, type), PoolTypeRows * scale);
+        else
+            growSource(sourceCode(Pool, type), PoolTypeRows * scale);
+    }
     const int singleTypes[] = {MA, MC, NE, QC, TC, SE};
-    for (int type : singleTypes)
-        growSource(sourceCode(Pool, type), QuizQuestions / 6 + 20);
 
     // The notebook: every question of both pools can be collected; grow pool 0 when the bank is smaller.
     int total = count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO"));
@@ -120,15 +155,25 @@ void fillRows() {
             "(SELECT q_id FROM TQB_QUESTION_INFO WHERE collect = 0 ORDER BY q_id LIMIT ?)"),
         {NotebookRows - essays});
 
-    // The answer log: attempts at the pool's questions, a minute apart.
+    // The pool after weeks of practice: every other question answered, right and wrong in
+    // turn; the rest unanswered.
+    const int lower = Pool * 1000;
+    run(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_y_ans = CASE WHEN q_id % 2 = 1 THEN NULL "
+                       "WHEN q_id % 4 = 0 THEN q_ans WHEN TRIM(q_ans) = 'A' THEN 'B' ELSE 'A' END "
+                       "WHERE q_from >= ? AND q_from < ?"),
+        {lower, lower + 1000});
+
+    // The answer log: attempts at the answered questions, a minute apart.
     QVector<int> ids;
+    QStringList answers;
     {
-        QSqlQuery pool =
-            run(QStringLiteral("SELECT q_id FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ? "
-                               "ORDER BY q_id"),
-                {Pool * 1000, Pool * 1000 + 1000});
-        while (pool.next())
+        QSqlQuery pool = run(QStringLiteral("SELECT q_id, q_y_ans FROM TQB_QUESTION_INFO WHERE q_from >= ? AND "
+                                            "q_from < ? AND q_y_ans NOTNULL ORDER BY q_id"),
+                             {lower, lower + 1000});
+        while (pool.next()) {
             ids << pool.value(QStringLiteral("q_id")).toInt();
+            answers << pool.value(QStringLiteral("q_y_ans")).toString();
+        }
     }
     if (ids.isEmpty())
         throw Failed{QStringLiteral("the pool holds no questions")};
@@ -136,10 +181,10 @@ void fillRows() {
     if (!log.prepare(QStringLiteral("INSERT INTO TQB_RECORD_INFO (q_id, q_date, q_answer) VALUES (?, ?, ?)")))
         throw Failed{log.lastError().text()};
     const QDateTime start(QDate(2026, 1, 5), QTime(9, 0));
-    for (int i = 0; i < AnswerLogRows; ++i) {
+    for (int i = 0; i < AnswerLogRows * scale; ++i) {
         log.addBindValue(ids.at(i % ids.size()));
         log.addBindValue(start.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        log.addBindValue(QStringLiteral("B"));
+        log.addBindValue(answers.at(i % ids.size()));
         if (!log.exec())
             throw Failed{log.lastError().text()};
     }
@@ -151,7 +196,7 @@ void useDataHome(const QString& dataHome) {
     qputenv("XDG_DATA_HOME", dataHome.toUtf8());
 }
 
-bool fill() {
+bool fill(int scale) {
     Database::prepareBankCopy();
     if (!Database::instance()->isOpen()) {
         std::fprintf(stderr, "bench: the bank copy does not open\n");
@@ -160,7 +205,7 @@ bool fill() {
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     try {
-        fillRows();
+        fillRows(std::max(1, scale));
     } catch (const Failed& failure) {
         db.rollback();
         std::fprintf(stderr, "bench: filling the bank failed: %s\n", qPrintable(failure.what));
@@ -170,13 +215,20 @@ bool fill() {
         std::fprintf(stderr, "bench: filling the bank failed: %s\n", qPrintable(db.lastError().text()));
         return false;
     }
+    const int lower = Pool * 1000;
     std::printf(
-        "bank: %d notebook rows (%d essays), %d answer-log rows, %d questions\n",
+        "bank: %d notebook rows (%d essays), %d answer-log rows, %d questions, pool %d: %d questions, %d "
+        "unanswered\n",
         count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE collect = 1")),
         count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE collect = 1 AND q_type NOT "
                              "LIKE 'V%' AND q_type NOT LIKE 'M%'")),
         count(QStringLiteral("SELECT COUNT(*) FROM TQB_RECORD_INFO")),
-        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO")));
+        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO")), Pool,
+        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ?"),
+              {lower, lower + 1000}),
+        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ? AND "
+                             "(q_y_ans ISNULL OR q_y_ans = '')"),
+              {lower, lower + 1000}));
     std::fflush(stdout);
     return true;
 }

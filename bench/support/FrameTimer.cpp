@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +19,13 @@ namespace {
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* window) : watchedWindow(window) {}
+    void waitForFrameEnd() {
+        // The paints of one frame are delivered together; a zero timer queued after the
+        // first of them runs once the whole frame has been drawn and flushed.
+        QEventLoop frameEnd;
+        QTimer::singleShot(0, &frameEnd, &QEventLoop::quit);
+        frameEnd.exec();
+    }
     bool painted = false;
 
 protected:
@@ -38,21 +48,67 @@ double toFrame(QWidget* window, const std::function<void()>& action) {
     QElapsedTimer timer;
     timer.start();
     action();
-    // The paints of one frame are delivered together; a zero timer queued after the
-    // first of them runs once the whole frame has been drawn and flushed.
     bool done = false;
     while (!done && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         if (watch.painted) {
-            QEventLoop frameEnd;
-            QTimer::singleShot(0, &frameEnd, &QEventLoop::quit);
-            frameEnd.exec();
+            watch.waitForFrameEnd();
             done = true;
         }
     }
     const double ms = done ? double(timer.nsecsElapsed()) / 1e6 : -1;
     qApp->removeEventFilter(&watch);
     return ms;
+}
+
+namespace {
+QImage onScreen(QWidget* window) {
+    // The window system's pixels where it can give them (as drawn and flushed), else the
+    // backing store's.
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+} // namespace
+
+Frames toWholeFrame(QWidget* window, const std::function<void()>& action) {
+    PaintWatch watch(window);
+    qApp->installEventFilter(&watch);
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    // Each frame's end and picture; the time taken by the pictures is not the program's.
+    QVector<double> ends;
+    QVector<QImage> pictures;
+    qint64 grabbing = 0;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (timer.elapsed() < 60000 && (ends.isEmpty() || quiet.elapsed() < 300) && ends.size() < 20) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        if (!watch.painted)
+            continue;
+        watch.waitForFrameEnd();
+        ends << double(timer.nsecsElapsed() - grabbing) / 1e6;
+        QElapsedTimer grab;
+        grab.start();
+        pictures << onScreen(window);
+        grabbing += grab.nsecsElapsed();
+        watch.painted = false;
+        quiet.restart();
+    }
+    qApp->removeEventFilter(&watch);
+    Frames frames;
+    if (ends.isEmpty())
+        return frames;
+    frames.first = ends.first();
+    settle(50);
+    const QImage settled = onScreen(window);
+    frames.whole = ends.last();
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (pictures.at(i) == settled) {
+            frames.whole = ends.at(i);
+            break;
+        }
+    }
+    return frames;
 }
 
 void settle(int ms) {

@@ -14,6 +14,15 @@ namespace FrameTimer {
 // the frame is finished (a zero timer after the first paint); milliseconds, or -1 when
 // nothing was drawn within 60 s.
 double toFrame(QWidget* window, const std::function<void()>& action);
+// What a student sees after an action: the end of the first frame, and the end of the
+// first frame that shows the page whole, as it still stands once nothing has been drawn
+// for a while (the window's pixels compared); both in milliseconds, -1 when nothing
+// was drawn within 60 s.
+struct Frames {
+    double first = -1;
+    double whole = -1;
+};
+Frames toWholeFrame(QWidget* window, const std::function<void()>& action);
 // Lets pending events and paints run out, so that the next timing starts calm.
 void settle(int ms = 30);
 

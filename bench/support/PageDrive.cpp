@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MockTestLayout.h"
 #include "MockTestStore.h"
+#include "PracticeSelection.h"
 #include "QuestionTypeMainView.h"
 
 #include <QAbstractButton>
@@ -88,11 +89,19 @@ void openMockTest(MainMenu& window, int testId) {
 }
 
 int chooseQuiz(MainMenu& window, int total) {
-    combo(window, "value_sort")->setCurrentIndex(0);
+    // The filter the page opens with, unanswered questions; passages of both passage types
+    // take at most PassageQuestions of the quiz, the plain types share the rest.
+    combo(window, "value_sort")->setCurrentIndex(PracticeSelection::Unanswered);
+    constexpr int Passages = 10, PassageQuestions = 160;
     int chosen = 0;
-    for (const char* name : {"v_MA", "v_MC", "v_NE", "v_QC", "v_TC", "v_SE"}) {
+    for (const char* name : {"v_RC", "v_DI"}) {
         QComboBox* box = combo(window, name);
-        const int wanted = std::min(box->count() - 1, total - chosen);
+        box->setCurrentIndex(std::max(0, std::min(box->count() - 1, Passages)));
+    }
+    const char* const plain[] = {"v_MA", "v_MC", "v_NE", "v_QC", "v_TC", "v_SE"};
+    for (const char* name : plain) {
+        QComboBox* box = combo(window, name);
+        const int wanted = std::min(box->count() - 1, (total - PassageQuestions) / 6);
         box->setCurrentIndex(std::max(0, wanted));
         chosen += std::max(0, wanted);
     }
@@ -137,6 +146,10 @@ void openReview(MainMenu& window, QVector<int>& ids) {
 
 void returnFromReview(MainMenu& window) {
     click(window, MainMenu::SingleReview, "button_home");
+}
+
+void nextInReview(MainMenu& window) {
+    click(window, MainMenu::SingleReview, "next");
 }
 
 } // namespace PageDrive

@@ -27,8 +27,9 @@ void storeMockInSection(int testId);
 // On the mock-test list: the student opens the test's row.
 void openMockTest(MainMenu& window, int testId);
 
-// On the practice set-up: all questions of the first pool, counts of the single-question
-// types up to `total`; returns the count chosen.
+// On the practice set-up: unanswered questions of the first pool, ten passages of each
+// passage type and counts of the single-question types up to `total` in all; returns
+// the count of single questions chosen.
 int chooseQuiz(MainMenu& window, int total);
 void startQuiz(MainMenu& window);
 void nextQuestion(MainMenu& window);
@@ -37,5 +38,6 @@ QVector<int> finishQuiz(MainMenu& window);
 // From the quiz report to the single-question review of its first question, and back.
 void openReview(MainMenu& window, QVector<int>& ids);
 void returnFromReview(MainMenu& window);
+void nextInReview(MainMenu& window);
 
 } // namespace PageDrive

@@ -103,6 +103,39 @@ private slots:
         QDir(Database::bankFolder(QStringLiteral("3.0.4"))).removeRecursively();
     }
 
+    // A bank stored before the log's and the counts' indexes takes them at open and
+    // keeps every row.
+    void aStoredBankTakesTheNewIndexes() {
+        {
+            FixtureBank bank;
+            bank.addMockTest(1, QStringLiteral("Kept"));
+            const int q = bank.addQuestion(1100, 1, QStringLiteral("M3"), QStringLiteral("stem"));
+            QVERIFY(bank.exec(QStringLiteral("INSERT INTO TQB_RECORD_INFO VALUES (?, ?, ?)"),
+                              {q, QStringLiteral("2026-03-01 09:00:00"), QStringLiteral("A")}));
+            QVERIFY(bank.exec(QStringLiteral("DROP INDEX idx_record_date")));
+            QVERIFY(bank.exec(QStringLiteral("DROP INDEX idx_question_offer")));
+        }
+        QVERIFY(Database::instance()->isOpen());
+        QVERIFY(boxes.isEmpty());
+        QSqlQuery q;
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name IN "
+                                      "('idx_record_date', 'idx_question_offer') ORDER BY name")));
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        QCOMPARE(names, QStringList({"idx_question_offer", "idx_record_date"}));
+        for (const char* table : {"TQB_MOCK_TEST_INFO", "TQB_QUESTION_INFO", "TQB_RECORD_INFO"}) {
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+        }
+        // A second open finds them there and changes nothing.
+        Database::release();
+        const QByteArray before = hashOf(bankPath());
+        QVERIFY(Database::instance()->isOpen());
+        Database::release();
+        QCOMPARE(hashOf(bankPath()), before);
+    }
+
     void aMissingBankIsCopiedAgain() {
         QDir().mkpath(Database::bankFolder());
         QVERIFY(!QFile::exists(bankPath()));

@@ -41,6 +41,8 @@ void fillPools(FixtureBank& bank) {
 
 struct SetupPage {
     SetupPage() {
+        // As the main window does before it shows the page.
+        page.reflash();
         QObject::connect(&page, &QuestionTypeView::changeIndex,
                          [this](int index) { events << QString::number(index); });
         QObject::connect(&page, &QuestionTypeView::setQuestionSet, [this](int* set, int pool) {
@@ -220,6 +222,12 @@ private slots:
             QComboBox* list = s.list(ListNames[type]);
             const int n = list->itemText(list->count() - 1).toInt();
             QCOMPARE(list->count(), n + 1);
+            // No more and no fewer than the quiz's own rule finds.
+            Conditions conditions;
+            conditions.sort = sort;
+            conditions.difficulty = difficulty;
+            const QVector<Question> rows = matchingRows(sourceCode(1, type), conditions);
+            QCOMPARE(n, isPassageType(type) ? passagesOf(rows).size() : rows.size());
             offered += n;
             int set[SetSize] = {};
             set[type] = n;
@@ -281,7 +289,8 @@ private slots:
         s.list("value_sort")->setCurrentIndex(AnsweredIncorrectly);
         QCOMPARE(s.items("v_MC"), QStringList({"0", "1"}));
         const QString answers =
-            QStringLiteral("SELECT group_concat(ifnull(q_y_ans, '-'), ',') FROM TQB_QUESTION_INFO");
+            QStringLiteral("SELECT group_concat(a, ',') FROM (SELECT ifnull(q_y_ans, '-') AS a FROM "
+                           "TQB_QUESTION_INFO ORDER BY q_id)");
         {
             Boxes boxes(QMessageBox::No);
             s.press("button_reset");

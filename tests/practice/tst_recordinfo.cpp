@@ -87,6 +87,7 @@ private slots:
         logAttempt(bankRows, q, QStringLiteral("2026-03-02 09:00:00"), QStringLiteral("B"));
         bankRows.exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_note = 'n' WHERE q_id = ?"), {q});
         QuestionTypeView page;
+        page.reflash();
         page.resize(1200, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
