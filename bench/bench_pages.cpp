@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     Database::release();
 
     MainMenu window;
-    window.showMaximized();
+    showMaximized(window);
     FrameTimer::settle(500);
     const int blank = addBlankPage(window);
     addBlankPage(window);
@@ -110,13 +110,17 @@ int main(int argc, char* argv[]) {
     std::printf("(the quiz held %d questions)\n", int(ids.size()));
     openReview(window, ids);
     FrameTimer::settle(300);
-    // Next on the review: to the first frame that shows the page whole.
+    // Next on the review, from questions spread over the quiz's types: to the first frame
+    // that shows the page whole.
     {
         QVector<double> samples, firsts, references;
         int whole = 0;
         for (int i = 0; i < bench.repeats; ++i) {
             references << bench.reference(MainMenu::SingleReview);
-            const FrameTimer::Frames frames = FrameTimer::toWholeFrame(&window, [&] { nextInReview(window); });
+            openReview(window, ids, int(qint64(ids.size() - 2) * i / std::max(1, bench.repeats - 1)));
+            FrameTimer::settle(100);
+            const FrameTimer::Frames frames =
+                FrameTimer::toWholeFrame(&window, [&] { nextInReview(window); });
             FrameTimer::settle();
             samples << frames.whole;
             firsts << frames.first;

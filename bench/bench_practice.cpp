@@ -24,7 +24,7 @@ namespace {
 // A window as the program starts it, its bank open and the start page drawn.
 std::unique_ptr<MainMenu> startWindow(int& blank) {
     auto window = std::make_unique<MainMenu>();
-    window->showMaximized();
+    showMaximized(*window);
     FrameTimer::settle(300);
     blank = addBlankPage(*window);
     addBlankPage(*window);
@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
             samples << FrameTimer::toFrame(window.get(), [&] { openPracticeSetUp(*window); });
             FrameTimer::settle();
         }
-        FrameTimer::printLine(QStringLiteral("practice set-up first visit %1").arg(rows), samples, references);
+        FrameTimer::printLine(QStringLiteral("practice set-up first visit %1").arg(rows), samples,
+                              references);
 
         samples.clear();
         references.clear();

@@ -1,6 +1,6 @@
-// Start-up, peak memory (over the whole start, the bank opened) and closing at full data, each in fresh child processes on a
-// private data folder, side by side with an empty main window started and closed the
-// same way. Usage: bench_startup [--repeat N]
+// Start-up, peak memory (over the whole start, the bank opened) and closing at full data, each in fresh child
+// processes on a private data folder, side by side with an empty main window started and closed the same way.
+// Usage: bench_startup [--repeat N]
 #include "AppSetup.h"
 #include "BenchBank.h"
 #include "Database.h"

@@ -74,7 +74,8 @@ QVector<int> availableCounts(int pool, const Conditions& conditions) {
         // Which stored answers are wrong is the reports' rule, judged here on the few
         // columns it needs.
         QSet<int> passages[TypeCount];
-        for (const PracticeStore::AnsweredRow& row : PracticeStore::answeredRows(pool, conditions.difficulty)) {
+        for (const PracticeStore::AnsweredRow& row :
+             PracticeStore::answeredRows(pool, conditions.difficulty)) {
             const int type = typeOf(row.qFrom);
             Question q;
             q.typeCode = row.typeCode;

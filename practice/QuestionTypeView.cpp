@@ -9,7 +9,10 @@
 #include "RecordInfo.h"
 #include "ui_QuestionTypeView.h"
 
+#include <QAbstractListModel>
 #include <QGridLayout>
+#include <QListView>
+#include <algorithm>
 
 using namespace PracticeSelection;
 
@@ -22,12 +25,42 @@ QString countText(int n) {
 
 int poolQuestionCount(int pool) {
     int count = 0;
-    for (const PracticeStore::Offer& offer : PracticeStore::offers(pool, QuestionStore::AnswerFilter::Any, 0)) {
+    for (const PracticeStore::Offer& offer :
+         PracticeStore::offers(pool, QuestionStore::AnswerFilter::Any, 0)) {
         for (int type = 0; type < TypeCount; ++type)
             count += sourceCode(pool, type) == offer.qFrom ? offer.questions : 0;
     }
     return count;
 }
+
+// The numbers "0" to N of a type's list, made as they are shown: a large pool offers
+// thousands of them after every change of the filter.
+class NumberListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rows || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return QString::number(index.row());
+    }
+    // As a list cleared and filled again: the first number is current afterwards.
+    void offerUpTo(int top) {
+        if (rows > 0) {
+            beginRemoveRows(QModelIndex(), 0, rows - 1);
+            rows = 0;
+            endRemoveRows();
+        }
+        beginInsertRows(QModelIndex(), 0, std::max(0, top));
+        rows = std::max(0, top) + 1;
+        endInsertRows();
+    }
+
+private:
+    int rows = 0;
+};
 
 const char* const TypeNames[TypeCount] = {"Quant-Multiple Answer",        "Quant-Multiple Choice",
                                           "Quant-Numeric Entry",          "Quant-Quantitative Comparison",
@@ -48,6 +81,15 @@ QuestionTypeView::QuestionTypeView(QWidget* parent) : MenuPage(parent), ui(new U
         ui->value_time->addItem(QStringLiteral("%1 minutes").arg(timeLimitMinutes(index)));
     ui->value_sort->setCurrentIndex(Unanswered);
     conditions.sort = Unanswered;
+    for (int type = 0; type < TypeCount; ++type) {
+        QComboBox* list = numberList(type);
+        list->setModel(new NumberListModel(list));
+        // Sized by a few digits, not by measuring thousands of items.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(4);
+        if (auto* popup = qobject_cast<QListView*>(list->view()))
+            popup->setUniformItemSizes(true);
+    }
 
     table = new RecordInfo(this);
     connect(table, &RecordInfo::reviewBySetAndIndex, this, &QuestionTypeView::goToReview);
@@ -96,15 +138,8 @@ void QuestionTypeView::initValue(int sort, int difficulty) {
         conditions.difficulty = difficulty;
     // The quiz draws with the same rule, so every number offered can be drawn.
     const QVector<int> counts = availableCounts(pool, conditions);
-    for (int type : {MA, MC, NE, QC, DI, RC, TC, SE}) {
-        QComboBox* list = numberList(type);
-        list->clear();
-        const int available = counts.value(type);
-        QStringList items;
-        for (int n = 0; n <= available; ++n)
-            items << QString::number(n);
-        list->addItems(items);
-    }
+    for (int type : {MA, MC, NE, QC, DI, RC, TC, SE})
+        static_cast<NumberListModel*>(numberList(type)->model())->offerUpTo(counts.value(type));
 }
 
 void QuestionTypeView::reflash() {
@@ -173,11 +208,12 @@ void QuestionTypeView::showPoolTexts() {
     showTypeNames();
     // What the bank holds, counted: the pool's questions, and mock tests whose questions
     // are their own rows, not drawn from the pools.
-    ui->label_6->setText(QStringLiteral("分题型练习部分的%1题库收录了%2道题目。学生可选择Question Pool，Question "
-                                        "Number，Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
-                                        "Report，可查看解析，加入错题本。")
-                             .arg(pool == 0 ? QStringLiteral("Corvel") : QStringLiteral("机经预测"))
-                             .arg(poolQuestionCount(pool)));
+    ui->label_6->setText(
+        QStringLiteral("分题型练习部分的%1题库收录了%2道题目。学生可选择Question Pool，Question "
+                       "Number，Difficulty 和 Time Limit生成Quiz，每个Quiz做完会出现一个Review "
+                       "Report，可查看解析，加入错题本。")
+            .arg(pool == 0 ? QStringLiteral("Corvel") : QStringLiteral("机经预测"))
+            .arg(poolQuestionCount(pool)));
     ui->label_7->setText(QStringLiteral("注：Take a Mock Test 中的%1套Corvel套题的题目不在以下题库中")
                              .arg(countText(MockTestStore::loadAll().size())));
 }

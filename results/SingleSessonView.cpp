@@ -8,6 +8,9 @@
 #include "SummitDialog.h"
 #include "ViewFactory.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 SingleSessonView::SingleSessonView(QWidget* parentWidget)
     : MenuPage(parentWidget), ui(new Ui::SingleSessonView) {
     ui->setupUi(this);
@@ -55,6 +58,12 @@ void SingleSessonView::initBySetAndIndex(int* id, int at, int count, int returnP
     contentView->setQuestion(shownQuestion);
     contentView->showAnswer(true);
     ui->verticalLayout->addWidget(contentView);
+    // The next frame shows the view whole: shown now rather than by the layout's queued
+    // show, and laid out with the scroll bars its scroll areas settle on, not first with
+    // those of their size before the layout.
+    contentView->show();
+    ui->verticalLayout->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void SingleSessonView::actionCollect(bool ok) {

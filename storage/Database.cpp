@@ -305,6 +305,9 @@ bool Database::open() {
     } else {
         addIndexes();
     }
+    // A later visit of the practice set-up finds a large pool's counts and its log's
+    // questions in memory: up to 16 MiB of pages, held as they are read.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -16384"));
     return db.isOpen();
 }
 

@@ -92,8 +92,9 @@ QVector<Question> loadPool(int qFrom, AnswerFilter filter, int level) {
 
 QVector<Question> loadPassage(int qFrom, int passageId) {
     QVector<Question> rows;
-    Statement query = Statement::read(
-        Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ? ORDER BY q_no, q_id"), {qFrom, passageId});
+    Statement query =
+        Statement::read(Columns + QStringLiteral("WHERE q_from = ? AND q_passage = ? ORDER BY q_no, q_id"),
+                        {qFrom, passageId});
     while (query.next())
         rows.append(fromRow(query.row()));
     return rows;

@@ -72,21 +72,24 @@ void growPassages(int qFrom, int wanted) {
     select.replace(QStringLiteral("q_no,"), QStringLiteral("q_no + ?,"));
     select.replace(QStringLiteral("q_passage,"), QStringLiteral("q_passage + ?,"));
     for (int rows = count(rowsOf, {qFrom}); rows > 0 && rows < wanted; rows = count(rowsOf, {qFrom})) {
-        const int passages = count(
-            QStringLiteral("SELECT COUNT(DISTINCT q_passage) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
+        const int passages =
+            count(QStringLiteral("SELECT COUNT(DISTINCT q_passage) FROM TQB_QUESTION_INFO WHERE q_from = ?"),
+                  {qFrom});
         const int perPassage = std::max(1, rows / std::max(1, passages));
         const int copied = std::min(passages, (wanted - rows + perPassage - 1) / perPassage);
         // The copies take the ids after the last passage.
         const int offset =
             count(QStringLiteral("SELECT MAX(p_id) + 1 FROM TQB_PASSAGE_INFO")) -
             count(QStringLiteral("SELECT MIN(q_passage) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
-        const int last = count(QStringLiteral("SELECT MAX(q_no) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
+        const int last =
+            count(QStringLiteral("SELECT MAX(q_no) FROM TQB_QUESTION_INFO WHERE q_from = ?"), {qFrom});
         run(QStringLiteral("INSERT INTO TQB_PASSAGE_INFO (p_id, p_text, p_heading) SELECT p_id + ?, p_text, "
                            "p_heading FROM TQB_PASSAGE_INFO WHERE p_id IN (%1)")
                 .arg(firstPassages),
             {offset, qFrom, copied});
-        run(QStringLiteral("INSERT INTO TQB_QUESTION_INFO (%1) SELECT %2 FROM TQB_QUESTION_INFO WHERE q_from = ? "
-                           "AND q_passage IN (%3) ORDER BY q_no")
+        run(QStringLiteral(
+                "INSERT INTO TQB_QUESTION_INFO (%1) SELECT %2 FROM TQB_QUESTION_INFO WHERE q_from = ? "
+                "AND q_passage IN (%3) ORDER BY q_no")
                 .arg(Columns, select, firstPassages),
             {last, offset, qFrom, qFrom, copied});
     }
@@ -167,9 +170,10 @@ void fillRows(int scale) {
     QVector<int> ids;
     QStringList answers;
     {
-        QSqlQuery pool = run(QStringLiteral("SELECT q_id, q_y_ans FROM TQB_QUESTION_INFO WHERE q_from >= ? AND "
-                                            "q_from < ? AND q_y_ans NOTNULL ORDER BY q_id"),
-                             {lower, lower + 1000});
+        QSqlQuery pool =
+            run(QStringLiteral("SELECT q_id, q_y_ans FROM TQB_QUESTION_INFO WHERE q_from >= ? AND "
+                               "q_from < ? AND q_y_ans NOTNULL ORDER BY q_id"),
+                {lower, lower + 1000});
         while (pool.next()) {
             ids << pool.value(QStringLiteral("q_id")).toInt();
             answers << pool.value(QStringLiteral("q_y_ans")).toString();

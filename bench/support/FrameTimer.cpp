@@ -4,9 +4,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
+#include <QHash>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -62,49 +61,83 @@ double toFrame(QWidget* window, const std::function<void()>& action) {
 }
 
 namespace {
-QImage onScreen(QWidget* window) {
-    // The window system's pixels where it can give them (as drawn and flushed), else the
-    // backing store's.
-    return window->screen()->grabWindow(window->winId()).toImage();
+
+// Where every shown widget of the window stands: what a frame draws.
+using Scene = QHash<const QWidget*, QRect>;
+Scene sceneOf(QWidget* window) {
+    Scene scene;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isVisible())
+            scene.insert(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    }
+    return scene;
 }
+
+// Each frame is the window's update request: the scene it draws is taken as it starts,
+// and its end once it has painted and flushed.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QElapsedTimer& clock) : watchedWindow(window), timer(clock) {}
+    QVector<Scene> scenes;
+    QVector<double> ends;
+    qint64 taking = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        if (watched != watchedWindow || event->type() != QEvent::UpdateRequest || inFrame)
+            return QObject::eventFilter(watched, event);
+        QElapsedTimer look;
+        look.start();
+        const Scene scene = sceneOf(watchedWindow);
+        taking += look.nsecsElapsed();
+        painted = false;
+        inFrame = true;
+        watched->event(event);
+        inFrame = false;
+        if (painted) {
+            scenes << scene;
+            ends << double(timer.nsecsElapsed() - taking) / 1e6;
+        }
+        return true;
+    }
+
+private:
+    QWidget* watchedWindow;
+    const QElapsedTimer& timer;
+    bool painted = false;
+    bool inFrame = false;
+};
+
 } // namespace
 
 Frames toWholeFrame(QWidget* window, const std::function<void()>& action) {
-    PaintWatch watch(window);
-    qApp->installEventFilter(&watch);
     QElapsedTimer timer;
+    FrameWatch watch(window, timer);
+    qApp->installEventFilter(&watch);
     timer.start();
     action();
-    // Each frame's end and picture; the time taken by the pictures is not the program's.
-    QVector<double> ends;
-    QVector<QImage> pictures;
-    qint64 grabbing = 0;
     QElapsedTimer quiet;
     quiet.start();
-    while (timer.elapsed() < 60000 && (ends.isEmpty() || quiet.elapsed() < 300) && ends.size() < 20) {
+    int seen = 0;
+    while (timer.elapsed() < 60000 && (watch.ends.isEmpty() || quiet.elapsed() < 300)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        if (!watch.painted)
-            continue;
-        watch.waitForFrameEnd();
-        ends << double(timer.nsecsElapsed() - grabbing) / 1e6;
-        QElapsedTimer grab;
-        grab.start();
-        pictures << onScreen(window);
-        grabbing += grab.nsecsElapsed();
-        watch.painted = false;
-        quiet.restart();
+        if (watch.ends.size() != seen) {
+            seen = watch.ends.size();
+            quiet.restart();
+        }
     }
     qApp->removeEventFilter(&watch);
     Frames frames;
-    if (ends.isEmpty())
+    if (watch.ends.isEmpty())
         return frames;
-    frames.first = ends.first();
-    settle(50);
-    const QImage settled = onScreen(window);
-    frames.whole = ends.last();
-    for (int i = 0; i < pictures.size(); ++i) {
-        if (pictures.at(i) == settled) {
-            frames.whole = ends.at(i);
+    frames.first = watch.ends.first();
+    const Scene settled = sceneOf(window);
+    frames.whole = watch.ends.last();
+    for (int i = 0; i < watch.scenes.size(); ++i) {
+        if (watch.scenes.at(i) == settled) {
+            frames.whole = watch.ends.at(i);
             break;
         }
     }

@@ -15,9 +15,9 @@ namespace FrameTimer {
 // nothing was drawn within 60 s.
 double toFrame(QWidget* window, const std::function<void()>& action);
 // What a student sees after an action: the end of the first frame, and the end of the
-// first frame that shows the page whole, as it still stands once nothing has been drawn
-// for a while (the window's pixels compared); both in milliseconds, -1 when nothing
-// was drawn within 60 s.
+// first frame that shows the page whole, every widget shown where it still stands once
+// nothing has been drawn for a while (as the frame's first paint found them); both in
+// milliseconds, -1 when nothing was drawn within 60 s.
 struct Frames {
     double first = -1;
     double whole = -1;

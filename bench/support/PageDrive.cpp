@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMetaObject>
+#include <QScreen>
 #include <QStackedWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,13 @@ QWidget* page(MainMenu& window, int index) {
     if (!shown)
         missing("page", index);
     return shown;
+}
+
+void showMaximized(MainMenu& window) {
+    window.showMaximized();
+    // Without a window manager (a bare Xvfb) nobody maximises it.
+    if (QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
 }
 
 void click(MainMenu& window, int index, const char* name) {
@@ -136,9 +144,9 @@ QVector<int> finishQuiz(MainMenu& window) {
     return ids;
 }
 
-void openReview(MainMenu& window, QVector<int>& ids) {
+void openReview(MainMenu& window, QVector<int>& ids, int at) {
     QObject* report = page(window, MainMenu::QuizReport);
-    if (!QMetaObject::invokeMethod(report, "reviewBySetAndIndex", Q_ARG(int*, ids.data()), Q_ARG(int, 0),
+    if (!QMetaObject::invokeMethod(report, "reviewBySetAndIndex", Q_ARG(int*, ids.data()), Q_ARG(int, at),
                                    Q_ARG(int, ids.size()), Q_ARG(int, MainMenu::QuizReport)) ||
         !QMetaObject::invokeMethod(report, "changeIndex", Q_ARG(int, MainMenu::SingleReview)))
         missing("reviewBySetAndIndex / changeIndex signals", MainMenu::QuizReport);

@@ -11,6 +11,8 @@ class QWidget;
 namespace PageDrive {
 
 QWidget* page(MainMenu& window, int index);
+// Shows the window maximised, filling the screen as a desktop's window manager does.
+void showMaximized(MainMenu& window);
 // Clicks the visible button of that object name on the page; exits when there is none.
 void click(MainMenu& window, int index, const char* name);
 // An empty page added to the window's stack: the reference that shows nothing.
@@ -35,8 +37,8 @@ void startQuiz(MainMenu& window);
 void nextQuestion(MainMenu& window);
 // Next until the quiz ends on its report; the ids of its questions in order.
 QVector<int> finishQuiz(MainMenu& window);
-// From the quiz report to the single-question review of its first question, and back.
-void openReview(MainMenu& window, QVector<int>& ids);
+// From the quiz report to the single-question review of its question `at`, and back.
+void openReview(MainMenu& window, QVector<int>& ids, int at = 0);
 void returnFromReview(MainMenu& window);
 void nextInReview(MainMenu& window);
 

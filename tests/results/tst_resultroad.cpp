@@ -24,6 +24,16 @@ QString cellText(const QTableView* table, int row, int column) {
     return TableProbe::text(*table, row, column);
 }
 
+// Where every shown widget of a page stands: what the next frame draws of it.
+QHash<const QWidget*, QRect> sceneOf(QWidget* page) {
+    QHash<const QWidget*, QRect> scene;
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        if (w->isVisible())
+            scene.insert(w, QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+    }
+    return scene;
+}
+
 } // namespace
 
 // The road of a report through the main window: report, review, back, notebook.
@@ -113,6 +123,35 @@ private slots:
         button(review, "button_home")->click();
         QCOMPARE(stack->currentIndex(), 3);
         QCOMPARE(notebook->rowsLoaded(), 0);
+    }
+
+    // After Next or Back the page stands as it will stay, before any event runs: the next
+    // frame shows no view half laid out, with scroll bars it drops a frame later.
+    void aStepShowsTheQuestionWhole() {
+        bank->exec(QStringLiteral("UPDATE TQB_QUESTION_INFO SET q_stem = q_stem || ? WHERE q_no IN (3, 4)"),
+                   {QStringLiteral(" A long stem that wraps.").repeated(60)});
+        QVector<int> ids;
+        for (int no = 1; no <= 8; ++no)
+            ids << bank->value(
+                           QStringLiteral("SELECT q_id FROM TQB_QUESTION_INFO WHERE q_from = 1 AND q_no = ?"),
+                           {no})
+                       .toInt();
+        MainMenu window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* review = qobject_cast<SingleSessonView*>(window.page(6));
+        review->initBySetAndIndex(ids.data(), 0, ids.size(), 5);
+        window.setCurrentIndex(6);
+        QApplication::processEvents();
+        for (const char* step : {"next", "next", "next", "next", "back", "next", "next", "next", "next"}) {
+            button(review, step)->click();
+            const QHash<const QWidget*, QRect> first = sceneOf(review);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            QVERIFY(review->shownView()->isVisible());
+            QCOMPARE(first, sceneOf(review));
+        }
     }
 };
 
