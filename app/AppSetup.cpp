@@ -1,6 +1,7 @@
 #include "AppSetup.h"
 
 #include "Database.h"
+#include "InstanceLock.h"
 #include "MainMenu.h"
 #include "MessageBox.h"
 
@@ -100,6 +101,13 @@ void setApplicationNames() {
     // earlier start of "CorvelGRE" keeps in <data>/CorvelGRE.
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("CorvelGRE"));
+}
+
+bool claimDataFolder() {
+    if (InstanceLock::acquire())
+        return true;
+    MessageBox::information(nullptr, QStringLiteral(ALREADY_OPEN_TITLE), QStringLiteral(ALREADY_OPEN_TEXT));
+    return false;
 }
 
 void registerDriver() {

@@ -5,6 +5,12 @@
 class MainMenu;
 class QApplication;
 
+// The box of a second copy started while the program runs.
+#define ALREADY_OPEN_TITLE "CorvelGRE软件"
+#define ALREADY_OPEN_TEXT                                                                                    \
+    "CorvelGRE is already open. Switch to its window to go on working: this second copy closes now "         \
+    "without opening the question bank, so nothing of your work is touched."
+
 // Start-up steps shared by the program, the tests and the benchmarks.
 namespace AppSetup {
 
@@ -15,6 +21,9 @@ void setDisplayAttributes();
 std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
 // Names the program for Qt, so that its data folder does not follow the executable's file name.
 void setApplicationNames();
+// One program per data folder: false, after one box that says the program is already open,
+// when another copy runs; the caller then ends without touching the bank.
+bool claimDataFolder();
 // Registers the bank's SQL driver and shows the bank's failures in boxes.
 void registerDriver();
 // Makes the packed resources (bank, font, pictures) visible; the archive that holds

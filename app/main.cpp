@@ -11,6 +11,10 @@ int main(int argc, char* argv[]) {
     AppSetup::setApplicationNames();
     AppSetup::registerDriver();
     AppSetup::installFonts();
+    // Two copies on one bank: the later one's fresh copy could stand in for the first one's
+    // bank, and their answers would overwrite each other.
+    if (!AppSetup::claimDataFolder())
+        return 1;
 
     auto* window = new MainMenu;
     window->showMaximized();

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -69,10 +70,44 @@ bool renameOver(QTemporaryFile& file, const QString& target) {
 #endif
 }
 
+// Gives the copy the target's name only where no file stands under it: a bank that appeared
+// meanwhile, from another first start, holds that start's work and stays. True when the name
+// stands for a whole file, this copy or the one found.
+bool renameNew(QTemporaryFile& file, const QString& target) {
+#ifdef Q_OS_UNIX
+    const QByteArray from = QFile::encodeName(file.fileName());
+    const QByteArray to = QFile::encodeName(target);
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        file.setAutoRemove(false);
+        return true;
+    }
+    if (errno == EEXIST)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A second name for the copy; the temporary one goes with the file object.
+    if (::link(from.constData(), to.constData()) == 0 || errno == EEXIST)
+        return true;
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+#endif
+    // Neither: QFile refuses a name that stands, checked just before.
+    file.close();
+    if (QFile::exists(target))
+        return true;
+    if (!file.rename(target))
+        return QFile::exists(target);
+    file.setAutoRemove(false);
+    return true;
+}
+
 // Writes the source to a temporary file beside the target, owner-only from its first byte,
-// syncs it and renames it over the target, so that the target's name only ever stands for
-// a whole copy. The reason it failed (a full disk among them), or nothing.
-QString copyWhole(const QString& source, const QString& target) {
+// syncs it and renames it to the target (over it only when `replace`), so that the target's
+// name only ever stands for a whole copy. The reason it failed (a full disk among them), or
+// nothing.
+QString copyWhole(const QString& source, const QString& target, bool replace) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
@@ -91,7 +126,7 @@ QString copyWhole(const QString& source, const QString& target) {
     if (!syncFile(out))
         return out.error() != QFileDevice::NoError ? out.errorString()
                                                    : QString::fromLocal8Bit(std::strerror(errno));
-    if (!renameOver(out, target))
+    if (!(replace ? renameOver(out, target) : renameNew(out, target)))
         return QString::fromLocal8Bit(std::strerror(errno));
     syncFolder(QFileInfo(target).absolutePath());
     return QString();
@@ -225,8 +260,9 @@ bool Database::copyFile(QString source, QString target, bool overwrite, QString*
         return true;
     if (QFile::exists(target) && !overwrite)
         return true;
-    // The rename replaces an existing target in one step.
-    const QString failure = copyWhole(source, target);
+    // With `overwrite` the rename replaces the target in one step; without, a target that
+    // appears while the copy is made is left as it is.
+    const QString failure = copyWhole(source, target, overwrite);
     if (!failure.isEmpty()) {
         qWarning() << "bank: the copy of" << source << "to" << target << "failed:" << failure;
         if (error)

@@ -360,6 +360,93 @@ private slots:
         QVERIFY(folderEntries().isEmpty());
     }
 
+    // A second program started while one runs says so in one box and ends without touching
+    // the bank; once the first is killed, the next one starts.
+    void oneProgramPerDataFolder() {
+        auto start = [](QProcess& child) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GRE_TEST_HOLD_FOLDER"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+            return child.waitForStarted(10000);
+        };
+        auto waitRunning = [](QProcess& child) {
+            QByteArray out;
+            while (!out.contains("running\n") && child.waitForReadyRead(30000))
+                out += child.readAllStandardOutput();
+            return out;
+        };
+        QProcess first;
+        QVERIFY(start(first));
+        QCOMPARE(waitRunning(first), QByteArray("running\n"));
+        const QByteArray before = hashOf(bankPath());
+        const QDateTime written = QFileInfo(bankPath()).lastModified();
+        QVERIFY(!before.isEmpty());
+
+        QProcess second;
+        QVERIFY(start(second));
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.readAllStandardOutput(),
+                 QByteArray("box: " ALREADY_OPEN_TITLE "|" ALREADY_OPEN_TEXT "\n"));
+        QCOMPARE(hashOf(bankPath()), before);
+        QCOMPARE(QFileInfo(bankPath()).lastModified(), written);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QProcess third;
+        QVERIFY(start(third));
+        QCOMPARE(waitRunning(third), QByteArray("running\n"));
+        third.closeWriteChannel();
+        QVERIFY(third.waitForFinished(30000));
+        QCOMPARE(third.exitCode(), 0);
+    }
+
+    // Two first starts at once: the other one's bank appears while this one copies (held at
+    // its sync by strace). This copy never takes its place; the other's work stays.
+    void aFirstCopyNeverReplacesABankThatAppeared() {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        // The copy's file is open (the log names it) and its sync waits three seconds.
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("strace.log"));
+        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
+                             QStringLiteral("-e"), QStringLiteral("trace=openat,fsync"), QStringLiteral("-e"),
+                             QStringLiteral("inject=fsync:delay_enter=3000000:when=1"),
+                             QCoreApplication::applicationFilePath()});
+        const QByteArray folder = QFile::encodeName(QDir::cleanPath(Database::bankFolder()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile trace(log);
+                if (!trace.open(QIODevice::ReadOnly))
+                    return false;
+                for (const QByteArray& line : trace.readAll().split('\n'))
+                    if (line.contains(folder) && (line.contains("O_TMPFILE") || line.contains(".copy-")) &&
+                        line.contains("O_RDWR"))
+                        return true;
+                return false;
+            }(),
+            20000);
+        const QByteArray work = shippedBytes() + QByteArray("the other copy's answers");
+        {
+            QFile other(bankPath());
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            QCOMPARE(other.write(work), qint64(work.size()));
+        }
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QFile kept(bankPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == work);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral(DATABASE_NAME)});
+    }
+
     void copyFileLeavesTargetsAlone() {
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a.txt"));
@@ -417,7 +504,31 @@ static int runOpenOnly(int argc, char* argv[]) {
     return !opened && absent && told == QStringList{qEnvironmentVariable("GRE_TEST_OPEN_ONLY")} ? 0 : 1;
 }
 
+// Started again by the test as the program starts: takes the data folder and opens the bank,
+// says "running" and holds both until its input closes; refused, prints the box and ends.
+static int runHoldingTheFolder(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    GreTest::initApp();
+    MessageBox::setHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
+        std::printf("box: %s|%s\n", qPrintable(title), qPrintable(text));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    });
+    if (!AppSetup::claimDataFolder())
+        return 1;
+    if (!Database::instance()->isOpen())
+        return 2;
+    std::printf("running\n");
+    std::fflush(stdout);
+    QFile in;
+    if (in.open(stdin, QIODevice::ReadOnly))
+        in.readAll();
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet("GRE_TEST_HOLD_FOLDER"))
+        return runHoldingTheFolder(argc, argv);
     if (qEnvironmentVariableIsSet("GRE_TEST_OPEN_ONLY"))
         return runOpenOnly(argc, argv);
     if (qEnvironmentVariableIsSet("GRE_TEST_WITHOUT_DRIVER"))
