@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,23 @@ void registerDriver() {
 void showDatabaseFailures() {
     Database::setFailureReporter(
         [](const QString& title, const QString& text) { MessageBox::critical(nullptr, title, text); });
+}
+
+void tellOfEarlierBank() {
+    Database::afterOpen([] {
+        if (!Database::madeFreshCopy())
+            return;
+        const QString earlier = Database::earlierBankFolder();
+        if (earlier.isEmpty())
+            return;
+        // From the event loop, not from inside whatever opened the bank.
+        QTimer::singleShot(0, [earlier] {
+            MessageBox::information(
+                nullptr, QStringLiteral(DB_FRESH_VERSION_TITLE),
+                QStringLiteral(DB_FRESH_VERSION)
+                    .arg(QStringLiteral(SOFTWARE_VERSION), QDir::toNativeSeparators(earlier)));
+        });
+    });
 }
 
 void installFonts() {

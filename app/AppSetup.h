@@ -26,6 +26,9 @@ void setApplicationNames();
 bool claimDataFolder();
 // Registers the bank's SQL driver and shows the bank's failures in boxes.
 void registerDriver();
+// On a version's first start beside an earlier version's bank, says once, after the bank
+// opens, where the earlier work is kept and that this version starts from a fresh bank.
+void tellOfEarlierBank();
 // Makes the packed resources (bank, font, pictures) visible; the archive that holds
 // them would otherwise be dropped by the linker.
 void initResources();

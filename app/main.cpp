@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (!AppSetup::claimDataFolder())
         return 1;
 
+    AppSetup::tellOfEarlierBank();
     auto* window = new MainMenu;
     window->showMaximized();
     AppSetup::runUntilClosed(*window);

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QVersionNumber>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ static Database* s_instance = nullptr;
 static bool s_toldCannotSave = false;
 // The same for reading.
 static bool s_toldCannotRead = false;
+// Whether this run's open copied the shipped bank because none stood under its name.
+static bool s_madeFreshCopy = false;
 
 namespace {
 
@@ -232,6 +235,27 @@ Database::~Database() {
         QSqlDatabase::removeDatabase(name);
 }
 
+bool Database::madeFreshCopy() {
+    return s_madeFreshCopy;
+}
+
+QString Database::earlierBankFolder() {
+    const QVersionNumber current = QVersionNumber::fromString(QStringLiteral(SOFTWARE_VERSION));
+    const QDir versions(QDir::cleanPath(bankFolder() + QStringLiteral("/..")));
+    QVersionNumber newest;
+    QString folder;
+    for (const QString& name : versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QVersionNumber version = QVersionNumber::fromString(name);
+        const QFileInfo bank(bankFolder(name) + QStringLiteral(DATABASE_NAME));
+        if (version.isNull() || version >= current || (!newest.isNull() && version <= newest) ||
+            !bank.isFile() || bank.size() == 0)
+            continue;
+        newest = version;
+        folder = bankFolder(name);
+    }
+    return folder;
+}
+
 QString Database::bankFolder(const QString& version) {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Data/") +
            QStringLiteral(SOFTWARE_TYPE) + QLatin1Char('/') + version + QLatin1Char('/');
@@ -301,9 +325,12 @@ bool Database::copied(const QString& failure) {
 
 bool Database::open() {
     QString failure;
+    s_madeFreshCopy = false;
+    const bool firstStart = !QFileInfo::exists(bankFolder() + QStringLiteral(DATABASE_NAME));
     QString path = prepareBankCopy(QStringLiteral(SOFTWARE_VERSION), &failure);
     if (!copied(failure))
         return false;
+    s_madeFreshCopy = firstStart && QFileInfo::exists(path);
     const QFileInfo info(path);
     if (info.exists() && info.size() == 0) {
         // An empty file holds no work: keep it under a name that says so and start afresh.

@@ -18,6 +18,12 @@
 #define DB_COPY_ERROR                                                                                        \
     "The question bank could not be copied to your data folder, so nothing can be read or saved: %1\n"       \
     "Folder: %2"
+// Said once, on a version's first start, when an earlier version's bank is there.
+#define DB_FRESH_VERSION_TITLE "CorvelGRE软件"
+#define DB_FRESH_VERSION                                                                                     \
+    "This version, %1, starts from a fresh question bank: the results, error notebook and notes of an "      \
+    "earlier version are not carried over. They are kept as they were, and that version still shows them, "  \
+    "in:\n%2"
 #define DB_WRITE_ERROR "A change could not be saved to the question bank: %1\nFolder: %2"
 #define DB_READ_ERROR "The question bank could not be read, so this page may be incomplete: %1"
 
@@ -38,6 +44,11 @@ public:
     // otherwise when instance() first makes it. Work that needs the bank and may come
     // earlier, such as an answer from the network, waits this way.
     static void afterOpen(std::function<void()> done);
+
+    // Whether this run's open made this version's bank from the shipped one: its first start.
+    static bool madeFreshCopy();
+    // The folder of the newest earlier version that holds a bank, or nothing.
+    static QString earlierBankFolder();
 
     // The per-user folder of a program version, ending in "/Data/GRE/<version>/".
     static QString bankFolder(const QString& version = QStringLiteral(SOFTWARE_VERSION));

@@ -360,6 +360,58 @@ private slots:
         QVERIFY(folderEntries().isEmpty());
     }
 
+    // A new version's first start beside an earlier version's bank says once where the earlier
+    // work is kept and that this version starts afresh; nothing is moved. Later starts, and
+    // folders of later versions or without a bank, say nothing.
+    void aNewVersionSaysWhereTheEarlierWorkIs_data() {
+        QTest::addColumn<QStringList>("versions");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("one earlier") << QStringList{"3.0.2"} << "3.0.2";
+        QTest::newRow("the newest earlier one") << QStringList{"2.9", "3.0.2", "3.0.1"} << "3.0.2";
+        QTest::newRow("earlier by number") << QStringList{"3.0.10", "3.0.2"} << "3.0.2";
+        QTest::newRow("only a later one") << QStringList{"9.9.9"} << "";
+        QTest::newRow("none") << QStringList() << "";
+    }
+    void aNewVersionSaysWhereTheEarlierWorkIs() {
+        QFETCH(QStringList, versions);
+        QFETCH(QString, named);
+        if (QString::fromLatin1(SOFTWARE_VERSION) != QLatin1String("3.0.3") && !versions.isEmpty())
+            QSKIP("the rows are written for version 3.0.3");
+        QMap<QString, QByteArray> before;
+        for (const QString& version : versions) {
+            const QString earlier = Database::bankFolder(version) + QStringLiteral(DATABASE_NAME);
+            Database::prepareBankCopy(version);
+            QFile work(earlier);
+            QVERIFY(work.open(QIODevice::Append));
+            work.write("earlier work");
+            work.close();
+            before.insert(earlier, hashOf(earlier));
+        }
+        // An earlier version's folder without its bank holds no work.
+        QDir().mkpath(Database::bankFolder(QStringLiteral("3.0.0")));
+        AppSetup::tellOfEarlierBank();
+        QVERIFY(Database::instance()->isOpen());
+        QTest::qWait(0);
+        const QStringList expected =
+            named.isEmpty() ? QStringList()
+                            : QStringList{QStringLiteral(DB_FRESH_VERSION)
+                                              .arg(QStringLiteral(SOFTWARE_VERSION),
+                                                   QDir::toNativeSeparators(Database::bankFolder(named)))};
+        QCOMPARE(boxes, expected);
+        for (auto kept = before.begin(); kept != before.end(); ++kept)
+            QCOMPARE(hashOf(kept.key()), kept.value());
+
+        // The next start of this version says nothing.
+        Database::release();
+        boxes.clear();
+        AppSetup::tellOfEarlierBank();
+        QVERIFY(Database::instance()->isOpen());
+        QTest::qWait(0);
+        QCOMPARE(boxes, QStringList());
+        for (const QString& version : versions + QStringList{QStringLiteral("3.0.0")})
+            QDir(Database::bankFolder(version)).removeRecursively();
+    }
+
     // A second program started while one runs says so in one box and ends without touching
     // the bank; once the first is killed, the next one starts.
     void oneProgramPerDataFolder() {
