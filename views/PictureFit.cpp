@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QtMath>
+#include <numeric>
 
 namespace {
 // The picture's own resource; the format may name a copy scaled down for the room.
@@ -75,24 +76,23 @@ void setShownWidth(QTextBrowser* browser, QTextImageFormat& format, const QStrin
 // The room a table keeps with smaller type: its widest words are what it cannot wrap.
 const qreal kSmallestTablePoints = 11;
 
-// How a table is set: its type size, and the width it spans (0 for its own), across
-// which it wraps its headers; left to itself a wrapping table comes out wider than the room.
+// How a table is set: its type size, and its columns' widths (none: its own).
 struct TableSetting {
     qreal points;
-    qreal width;
+    QVector<qreal> columns;
 };
 const int kTablePoints = QTextFormat::UserProperty + 2;
-const int kTableWidth = QTextFormat::UserProperty + 3;
 
 void setTable(QTextTable* table, const TableSetting& setting) {
     QTextTableFormat tableFormat = table->format();
+    QVector<QTextLength> widths;
+    for (const qreal width : setting.columns)
+        widths << QTextLength(QTextLength::FixedLength, width);
     if (tableFormat.hasProperty(kTablePoints) && tableFormat.doubleProperty(kTablePoints) == setting.points &&
-        tableFormat.doubleProperty(kTableWidth) == setting.width)
+        tableFormat.columnWidthConstraints() == widths)
         return;
     tableFormat.setProperty(kTablePoints, setting.points);
-    tableFormat.setProperty(kTableWidth, setting.width);
-    tableFormat.setWidth(setting.width > 0 ? QTextLength(QTextLength::FixedLength, setting.width)
-                                           : QTextLength());
+    tableFormat.setColumnWidthConstraints(widths);
     table->setFormat(tableFormat);
     QTextCharFormat size;
     size.setFontPointSize(setting.points);
@@ -215,33 +215,88 @@ void PictureFit::fit() {
             cursor.setCharFormat(picture.format);
         }
     }
-    fitTables();
+    fitTables(right);
 }
 
-void PictureFit::fitTables() {
+namespace {
+// What each column of a table needs at a type size, from its texts alone (the document
+// lays a table out late): `words` for its widest word, `whole` for its texts unwrapped.
+struct TableNeeds {
+    QVector<qreal> words;
+    QVector<qreal> whole;
+    qreal outside = 0;
+    qreal sum(const QVector<qreal>& widths) const {
+        return std::accumulate(widths.begin(), widths.end(), outside);
+    }
+};
+
+TableNeeds needsOf(QTextTable* table, qreal points) {
+    const QTextTableFormat format = table->format();
+    const qreal perCell = 2 * format.cellPadding() + format.cellSpacing() + 2 * format.border();
+    TableNeeds needs;
+    for (int column = 0; column < table->columns(); ++column) {
+        qreal word = 0;
+        qreal whole = 0;
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            for (QTextBlock block = cell.firstCursorPosition().block();
+                 block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+                qreal line = 0;
+                for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                    QFont font = it.fragment().charFormat().font();
+                    font.setPointSizeF(points);
+                    const QFontMetricsF metrics(font);
+                    const QString text = it.fragment().text();
+                    line += metrics.horizontalAdvance(text);
+                    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        word = qMax(word, metrics.horizontalAdvance(part));
+                }
+                whole = qMax(whole, line);
+            }
+        }
+        // A pixel or two more than measured, as the document rounds its own way.
+        needs.words << word + perCell + 2;
+        needs.whole << whole + perCell + 2;
+    }
+    needs.outside = 2 * (format.margin() + format.border()) + format.cellSpacing();
+    return needs;
+}
+} // namespace
+
+void PictureFit::fitTables(qreal right) {
     QTextDocument* document = owner->document();
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     const qreal full = owner->font().pointSizeF();
-    const qreal width = document->textWidth() > 0 ? document->textWidth() : owner->viewport()->width();
-    const qreal right = width - document->documentMargin();
     for (QTextTable* table : tablesIn(document->rootFrame())) {
-        // As it is; else across the room with its headers wrapped; else the same a point
-        // smaller, for words wider than their columns.
-        const auto fits = [&] {
-            return layout->frameBoundingRect(table).right() <= right + 0.5 && !breaksWords(table);
-        };
-        for (qreal points = full; points >= kSmallestTablePoints; points -= 1) {
-            setTable(table, {points, 0});
-            if (fits())
-                break;
-            const qreal across = qFloor(right - layout->frameBoundingRect(table).left());
-            setTable(table, {points, across});
-            // The borders and spacing come on top of the width asked for.
+        // As it is; else across the room with its headers wrapped between words, each column
+        // at least as wide as its widest word; else the same a point smaller at a time.
+        const TableNeeds atFull = needsOf(table, full);
+        qreal room = right - document->documentMargin();
+        if (atFull.sum(atFull.whole) <= room) {
+            setTable(table, {full, {}});
+            continue;
+        }
+        // The document adds borders and padding its own way: what sticks out is measured and
+        // taken off the room, twice over for a centred table.
+        for (int pass = 0; pass < 3; ++pass) {
+            qreal points = full;
+            TableNeeds needs = atFull;
+            while (points > kSmallestTablePoints && needs.sum(needs.words) > room) {
+                points -= 1;
+                needs = needsOf(table, points);
+            }
+            // What is left over goes to the columns by how much more they would take unwrapped.
+            const qreal least = needs.sum(needs.words);
+            const qreal most = needs.sum(needs.whole);
+            const qreal share = most > least ? qBound<qreal>(0, (room - least) / (most - least), 1) : 0;
+            QVector<qreal> columns;
+            for (int i = 0; i < needs.words.size(); ++i)
+                columns << qFloor(needs.words.at(i) + share * (needs.whole.at(i) - needs.words.at(i)));
+            setTable(table, {points, columns});
             const qreal over = layout->frameBoundingRect(table).right() - right;
-            if (over > 0)
-                setTable(table, {points, across - qCeil(over)});
-            if (fits())
+            if (over <= 0)
                 break;
+            room -= (table->format().alignment() & Qt::AlignHCenter ? 2 : 1) * over + 1;
         }
     }
 }

@@ -27,7 +27,7 @@ private:
     explicit PictureFit(QTextBrowser* browser);
     void schedule();
     void fit();
-    void fitTables();
+    void fitTables(qreal right);
 
     QTextBrowser* owner;
     bool scheduled = false;

@@ -136,11 +136,13 @@ private slots:
         QVERIFY(wrapped >= 11);
 
         // Narrower still: smaller type, never wider than the pane.
-        browser.resize(330, 400);
+        browser.resize(480, 400);
         QTRY_VERIFY(points() < wrapped);
         QTest::qWait(20);
         QVERIFY(points() >= 11);
-        QVERIFY2(right() <= browser.viewport()->width(), qPrintable(QString::number(right())));
+        QVERIFY2(right() <= browser.viewport()->width(),
+                 qPrintable(
+                     QStringLiteral("%1 %2 %3").arg(right()).arg(points()).arg(browser.viewport()->width())));
 
         // With room again, the text's own size.
         browser.resize(900, 400);

@@ -274,7 +274,9 @@ QString passageProblems(QTextBrowser* browser, const std::function<void(const QS
         }
     }
     for (QTextTable* table : PictureFit::tablesIn(document->rootFrame())) {
-        const QRectF at = document->documentLayout()->frameBoundingRect(table);
+        // The frame's margins are room around the table, not the table.
+        QRectF at = document->documentLayout()->frameBoundingRect(table);
+        at.adjust(table->format().leftMargin(), 0, -table->format().rightMargin(), 0);
         data << QTextCursor(table->cellAt(0, 0).firstCursorPosition()).block().text();
         if (at.right() > browser->viewport()->width())
             add(QStringLiteral("cuts a table %1 px wide at %2 px")
