@@ -3,9 +3,9 @@
 # or replays the seed a failed run printed: the same seed and rounds make the same
 # random choices, the same students and the same kill delays.
 #   scripts/kill-campaign.sh [--seed N] [--rounds N] [--times N]
-# --rounds: rounds of each harness (CI runs 3 and 1); --times: runs one after the other,
-# each with a fresh seed unless --seed is given. Uses the build of scripts/build.sh
-# (build/, or $BUILD_DIR).
+# --rounds: rounds of each harness (CI runs 2 and 1);
+# --times: runs one after the other, each with a fresh seed unless --seed is given.
+# Uses the build of scripts/build.sh (build/, or $BUILD_DIR).
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${BUILD_DIR:-$ROOT/build}

@@ -151,7 +151,9 @@ void PictureFit::keepFitted(QTextBrowser* browser) {
 PictureFit::PictureFit(QTextBrowser* browser) : QObject(browser), owner(browser) {}
 
 bool PictureFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == owner->viewport() && event->type() == QEvent::Resize)
+    // Watches the browser's viewport alone; asks nothing of the browser, which may be
+    // half destroyed when its viewport's last events come.
+    if (event->type() == QEvent::Resize)
         schedule();
     return QObject::eventFilter(watched, event);
 }

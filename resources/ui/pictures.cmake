@@ -26,7 +26,7 @@ endforeach()
 file(GLOB_RECURSE UI_SVG_SOURCES CONFIGURE_DEPENDS ${UI_SOURCE_DIR}/*.svg)
 
 add_custom_command(OUTPUT ${UI_PICTURES}
-  COMMAND uipaint ${UI_TABLE} ${UI_SOURCE_DIR} ${GRE_RES_DIR}
+  COMMAND ${GRE_TOOL_ENV} $<TARGET_FILE:uipaint> ${UI_TABLE} ${UI_SOURCE_DIR} ${GRE_RES_DIR}
           "shopUrl=${GRE_SHOP_URL}" "serviceUrl=${GRE_SERVICE_URL}"
   DEPENDS uipaint ${UI_TABLE} ${UI_SVG_SOURCES}
   COMMENT "Drawing the interface pictures"

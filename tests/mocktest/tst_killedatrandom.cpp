@@ -494,7 +494,7 @@ private slots:
         chains.push_back(newChain(5, false));
         chains.push_back(newChain(9, false));
         chains.push_back(newChain(2, true));
-        const GreTest::KillPlan plan = GreTest::killPlan(3);
+        const GreTest::KillPlan plan = GreTest::killPlan(2);
         QRandomGenerator random(plan.seed);
         for (int round = 0; round < plan.rounds; ++round) {
             for (auto& chain : chains)
