@@ -140,7 +140,10 @@ void tellOfEarlierBank() {
 }
 
 void installFonts() {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/data/Calibri.ttf"));
+    // The shipped copy serves where the system lacks the font: read from the resources it
+    // would take its size in memory at every start, twice over.
+    if (!QFontDatabase().families().contains(QStringLiteral("Carlito"), Qt::CaseInsensitive))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/data/Calibri.ttf"));
     const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
     QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Carlito"), chinese});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), chinese});

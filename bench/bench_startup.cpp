@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -70,6 +71,31 @@ void reportPeak() {
     std::fflush(stdout);
 }
 
+// For a while after the first frame, the longest the window could not answer a click:
+// the greatest gap between the ticks of a timer that fires as often as it can; then `then`.
+void watchStalls(std::function<void()> then) {
+    auto* ticks = new QTimer;
+    ticks->setTimerType(Qt::PreciseTimer);
+    ticks->setInterval(1);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto last = std::make_shared<qint64>(0);
+    auto longest = std::make_shared<qint64>(0);
+    since->start();
+    QObject::connect(ticks, &QTimer::timeout, [=] {
+        const qint64 now = since->nsecsElapsed();
+        *longest = std::max(*longest, now - *last);
+        *last = now;
+        if (now < 300 * 1000000LL)
+            return;
+        ticks->stop();
+        ticks->deleteLater();
+        std::printf("stall %.3f\n", double(*longest) / 1e6);
+        std::fflush(stdout);
+        then();
+    });
+    ticks->start();
+}
+
 void closeNow(QMainWindow& window) {
     std::printf("closing %.3f\n", monotonicMs());
     std::fflush(stdout);
@@ -87,29 +113,34 @@ int child(int argc, char* argv[]) {
         AppSetup::installFonts();
         auto* window = new MainMenu;
         FirstFrame watch([window, closing] {
-            Database::instance();
-            reportPeak();
-            if (!closing) {
-                QCoreApplication::exit(0);
+            if (closing) {
+                openEverything(*window);
+                closeNow(*window);
                 return;
             }
-            openEverything(*window);
-            closeNow(*window);
+            watchStalls([] {
+                Database::instance();
+                reportPeak();
+                QCoreApplication::exit(0);
+            });
         });
         window->installEventFilter(&watch);
-        window->showMaximized();
+        PageDrive::showMaximized(*window);
         AppSetup::runUntilClosed(*window);
     }
     QMainWindow window;
     FirstFrame watch([&window, closing] {
-        reportPeak();
-        if (closing)
+        if (closing) {
             closeNow(window);
-        else
+            return;
+        }
+        watchStalls([] {
+            reportPeak();
             QCoreApplication::exit(0);
+        });
     });
     window.installEventFilter(&watch);
-    window.showMaximized();
+    PageDrive::showMaximized(window);
     return app.exec();
 }
 
@@ -117,6 +148,7 @@ struct Run {
     double startMs = -1;
     double peakMiB = -1;
     double closeMs = -1;
+    double stallMs = -1;
 };
 
 Run runChild(const QString& self, const QString& dataHome, const QString& kind, bool close) {
@@ -140,6 +172,8 @@ Run runChild(const QString& self, const QString& dataHome, const QString& kind, 
             const QByteArray line = process.readLine().trimmed();
             if (line == "shown") {
                 run.startMs = double(timer.nsecsElapsed()) / 1e6;
+            } else if (line.startsWith("stall ")) {
+                run.stallMs = line.mid(6).toDouble();
             } else if (line.startsWith("peak ")) {
                 run.peakMiB = line.mid(5).toDouble() / 1024.0;
             } else if (line.startsWith("closing ")) {
@@ -176,11 +210,13 @@ int main(int argc, char* argv[]) {
 
     // The first start after the copy was made is not a later start.
     runChild(self, home.path(), QStringLiteral("program"), false);
-    QVector<double> start, startRef, peak, peakRef;
+    QVector<double> start, startRef, peak, peakRef, stall, stallRef;
     for (int i = 0; i < repeats; ++i) {
         const Run empty = runChild(self, home.path(), QStringLiteral("empty"), false);
         const Run program = runChild(self, home.path(), QStringLiteral("program"), false);
         startRef << empty.startMs;
+        stallRef << empty.stallMs;
+        stall << program.stallMs;
         peakRef << empty.peakMiB;
         start << program.startMs;
         peak << program.peakMiB;
@@ -188,6 +224,7 @@ int main(int argc, char* argv[]) {
     std::printf("measure | median ms | reference median ms | ratio\n");
     FrameTimer::printLine(QStringLiteral("start-up later"), start, startRef);
     FrameTimer::printLine(QStringLiteral("peak memory MiB, bank open"), peak, peakRef);
+    FrameTimer::printLine(QStringLiteral("longest wait in 300 ms after the first frame"), stall, stallRef);
 
     QVector<double> close, closeRef;
     for (int i = 0; i < std::min(repeats, 3); ++i) {

@@ -1,7 +1,5 @@
 #include "BankSchema.h"
 
-#include <QRegularExpression>
-
 namespace BankSchema {
 
 const QStringList& createStatements() {
@@ -46,16 +44,18 @@ const QStringList& addedIndexes() {
 
 const QMap<QString, QStringList>& tables() {
     static const QMap<QString, QStringList> result = [] {
+        // Read by plain text search: the bank opens at start, and a regular expression
+        // would load its engine for this alone.
         QMap<QString, QStringList> out;
-        const QRegularExpression table(QStringLiteral("^CREATE TABLE (\\w+) \\((.*)\\)$"));
+        const QString create = QStringLiteral("CREATE TABLE ");
         for (const QString& sql : createStatements()) {
-            const QRegularExpressionMatch m = table.match(sql);
-            if (!m.hasMatch())
+            const int open = sql.indexOf(QLatin1Char('('));
+            if (!sql.startsWith(create) || open < 0 || !sql.endsWith(QLatin1Char(')')))
                 continue;
             QStringList columns;
-            for (const QString& column : m.captured(2).split(QLatin1Char(',')))
+            for (const QString& column : sql.mid(open + 1, sql.size() - open - 2).split(QLatin1Char(',')))
                 columns << column.trimmed().section(QLatin1Char(' '), 0, 0);
-            out.insert(m.captured(1), columns);
+            out.insert(sql.mid(create.size(), open - create.size()).trimmed(), columns);
         }
         return out;
     }();

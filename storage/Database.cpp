@@ -150,10 +150,13 @@ void makeOwnerOnlyFolders(const QString& folder) {
 
 void removeLeftoverCopies(const QString& target) {
     const QFileInfo info(target);
-    const QStringList leftovers =
-        info.dir().entryList({info.fileName() + CopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    for (const QString& name : leftovers)
-        QFile::remove(info.dir().filePath(name));
+    // Matched by prefix, not by a name filter, which would load a regular expression
+    // engine at every start for this alone.
+    const QString prefix = info.fileName() + CopySuffix;
+    for (const QString& name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(prefix))
+            QFile::remove(info.dir().filePath(name));
+    }
 }
 
 // Another copy of the program writing just then is no sign of a bank that cannot be written.

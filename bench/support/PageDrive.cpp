@@ -41,7 +41,7 @@ QWidget* page(MainMenu& window, int index) {
     return shown;
 }
 
-void showMaximized(MainMenu& window) {
+void showMaximized(QWidget& window) {
     window.showMaximized();
     // Without a window manager (a bare Xvfb) nobody maximises it.
     if (QScreen* screen = window.screen())

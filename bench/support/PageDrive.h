@@ -12,7 +12,7 @@ namespace PageDrive {
 
 QWidget* page(MainMenu& window, int index);
 // Shows the window maximised, filling the screen as a desktop's window manager does.
-void showMaximized(MainMenu& window);
+void showMaximized(QWidget& window);
 // Clicks the visible button of that object name on the page; exits when there is none.
 void click(MainMenu& window, int index, const char* name);
 // An empty page added to the window's stack: the reference that shows nothing.
