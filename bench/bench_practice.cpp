@@ -48,7 +48,6 @@ int main(int argc, char* argv[]) {
     AppSetup::registerDriver();
     AppSetup::installFonts();
     const int repeats = FrameTimer::repeats(argc, argv, 5);
-    std::printf("measure | median ms | reference median ms | ratio\n");
     // `--scale N` runs that scale alone, e.g. to profile it.
     QVector<int> scales{1, 4, 16};
     for (int i = 1; i + 1 < argc; ++i) {
@@ -62,6 +61,8 @@ int main(int argc, char* argv[]) {
             return 1;
         Database::release();
         const int rows = BenchBank::AnswerLogRows * scale;
+        if (scale == scales.first())
+            std::printf("measure | median ms | reference median ms | ratio\n");
 
         QVector<double> samples, references;
         for (int i = 0; i < repeats; ++i) {
