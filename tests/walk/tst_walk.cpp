@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -389,6 +390,22 @@ class TestWalk : public QObject {
                             .arg(seen->column.y())
                             .arg(seen->column.width())
                             .arg(seen->points));
+            }
+            // A label shows a figure at its size, whole only where it has the room.
+            static const QRegularExpression picture(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
+            for (QLabel* label : view->findChildren<QLabel*>()) {
+                if (!label->isVisible())
+                    continue;
+                auto it = picture.globalMatch(label->text());
+                while (it.hasNext()) {
+                    const QString source = it.next().captured(1);
+                    const int drawn = QImageReader(source).size().width();
+                    if (drawn > label->contentsRect().width())
+                        add(label, QStringLiteral("cuts %1, %2 px wide, at %3 px")
+                                       .arg(source)
+                                       .arg(drawn)
+                                       .arg(label->contentsRect().width()));
+                }
             }
             optionProblems(view, add);
         }
