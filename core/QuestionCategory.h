@@ -11,7 +11,8 @@ constexpr int CategoryCount = 8;
 constexpr int FirstQuantCategory = 3;
 
 std::optional<QuestionCategory> categoryOf(const QString& typeCode, int q_from);
-// The capitalised text; sectionText() the form of the mock-test section tables.
+// The capitalised text; sectionCategoryText() the form of the mock-test section tables
+// ("Q-Multiple choice").
 QString categoryText(QuestionCategory category);
 QString sectionCategoryText(QuestionCategory category);
 bool isAnswerCorrect(const QString& typeCode, const QString& answer, const QString& q_ans);

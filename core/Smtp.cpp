@@ -1,6 +1,5 @@
 #include "Smtp.h"
 
-#include <QDebug>
 #include <QEventLoop>
 
 static SmtpAccount withLogin(const QString& host, const QString& user, const QString& password) {
@@ -39,10 +38,6 @@ void Smtp::onSessionFinished(SmtpResult result) {
             session->deliver(rcpt, message);
         return;
     }
-    if (result == SmtpResult::Sent)
-        qDebug() << "error report: sent";
-    else
-        qDebug() << "error report: not sent, result" << int(result) << "reply" << lastReplyKept.code;
     if (whole)
         emit finished(result);
 }

@@ -7,8 +7,9 @@
 #include <memory>
 
 // Sends one error-report mail. sendAsync() runs the whole dialogue without blocking and
-// reports through finished(); Send() (compose, connect, greeting) and PutSendLine() (the
-// rest) are the same in two steps for callers that wait, the event loop running meanwhile.
+// reports through finished() (the error-report dialog sends so); Send() (compose, connect,
+// greeting) and PutSendLine() (the rest) are the same in two steps that wait, the event
+// loop running meanwhile, for the tests that check each step.
 // One client serves one message.
 class Smtp : public QObject {
     Q_OBJECT

@@ -34,6 +34,8 @@ ReviewView::~ReviewView() = default;
 
 void ReviewView::fillTable(const Question* questions, int questionCount, int reachedCount, int shownIndex) {
     rowsPerTable = ReviewGrid::rowsPerTable(questionCount);
+    shownQuestions = questions ? qMax(questionCount, 0) : 0;
+    reached = reachedCount;
     ui->table_left->setRowCount(rowsPerTable);
     ui->table_right->setRowCount(rowsPerTable);
     selectRow = -1;
@@ -70,23 +72,20 @@ void ReviewView::fillTable(const Question* questions, int questionCount, int rea
     selectRow = shownIndex;
 }
 
-void ReviewView::pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex) {
+void ReviewView::pick(QTableWidget* other, int row, int firstIndex) {
     other->clearSelection();
-    selectRow = firstIndex + row;
-    const QTableWidgetItem* status = table->item(row, 1);
-    const QString text = status ? status->text() : QString();
-    qDebug() << text;
+    const int index = firstIndex + row;
     // An empty row below an odd count is no question either.
-    if (text == QLatin1String("Not Encountered") || !status)
-        selectRow = -1;
+    const bool question = row >= 0 && row < rowsPerTable && index < shownQuestions;
+    selectRow = question && ReviewGrid::isEncountered(index, reached) ? index : -1;
 }
 
 void ReviewView::setLeftSelectRow(QModelIndex index) {
-    pick(ui->table_left, ui->table_right, index.row(), 0);
+    pick(ui->table_right, index.row(), 0);
 }
 
 void ReviewView::setRightSelectRow(QModelIndex index) {
-    pick(ui->table_right, ui->table_left, index.row(), rowsPerTable);
+    pick(ui->table_left, index.row(), rowsPerTable);
 }
 
 void ReviewView::spreadColumns(QTableWidget* table) {

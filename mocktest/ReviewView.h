@@ -31,10 +31,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pick(QTableWidget* table, QTableWidget* other, int row, int firstIndex);
+    void pick(QTableWidget* other, int row, int firstIndex);
     static void spreadColumns(QTableWidget* table);
 
     std::unique_ptr<Ui::ReviewView> ui;
     int selectRow = -1;
     int rowsPerTable = 0;
+    // Of the filled section: its questions, and how many of them the student reached.
+    int shownQuestions = 0;
+    int reached = 0;
 };

@@ -40,7 +40,6 @@ void WritingSessionView::load(int q_from, int q_no, int mode_) {
     readFailed = !read.ok();
     question = read.value;
     mode = mode_;
-    qDebug() << "mode" << mode;
     ui->button_help->setChecked(!question.q_note.isEmpty());
     initContent();
     if (!question.q_y_ans.isEmpty())
@@ -117,7 +116,6 @@ void WritingSessionView::updateTime() {
     // The clock stays until the page goes; only Home and Continue discard it.
     clock->stop();
     if (mode == 0) {
-        qDebug() << "Time up!";
         saveEssay();
         emit nextIndex();
     }

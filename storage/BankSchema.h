@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QStringList>
 
-// The tables of the question bank, with the column positions the program reads by.
+// The tables and indexes of the question bank, as the statements that make them.
 namespace BankSchema {
 const QStringList& createStatements();
 // The indexes among them that a bank made before them lacks; a stored bank takes them
