@@ -24,7 +24,7 @@ const QStringList kCommonKeys{QStringLiteral("title"), QStringLiteral("size"), Q
 
 const QVector<Kind>& kinds() {
     const QStringList chartKeys{QStringLiteral("categories"), QStringLiteral("series"),
-                                QStringLiteral("ylabel"), QStringLiteral("xlabel")};
+                                QStringLiteral("ylabel"), QStringLiteral("xlabel"), QStringLiteral("values")};
     const QStringList series{QStringLiteral("series")};
     const QStringList geometry{QStringLiteral("point"),   QStringLiteral("segment"),
                                QStringLiteral("polygon"), QStringLiteral("circle"),
@@ -174,4 +174,11 @@ QImage BankFigure::render(int scale) const {
 
 QString BankFigure::html() const {
     return TableFigure::html(data);
+}
+
+double BankFigure::valueStep() const {
+    const Kind* kind = kindNamed(data.kind);
+    if (!kind || kind->draw != ChartFigure::draw || data.series.isEmpty())
+        return 0;
+    return ChartFigure::valueAxis(data).step;
 }

@@ -24,6 +24,8 @@ public:
     // A table is shown as rich text in place of a picture.
     bool isTable() const { return data.kind == QLatin1String("table"); }
     QString html() const;
+    // The step of a bar, line or histogram chart's value axis; 0 for other kinds.
+    double valueStep() const;
 
 private:
     void readCommonField(const SourceField& field, const FigureFault& fault);

@@ -1,11 +1,10 @@
 #include "BankSource.h"
 
-#include "FigurePainting.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace BankRules;
@@ -465,9 +464,7 @@ void BankSource::checkFigures() {
             continue;
         const bool whole = std::all_of(figure.values.cbegin(), figure.values.cend(),
                                        [](double v) { return v == std::round(v); });
-        const double lo = *std::min_element(figure.values.cbegin(), figure.values.cend());
-        const double hi = *std::max_element(figure.values.cbegin(), figure.values.cend());
-        const double step = FigurePainting::ValueAxis::fit(lo, hi, true).step;
+        const double step = figure.figure.valueStep();
         if (whole && step != std::round(step))
             contentError(figure.file, figure.line,
                          QStringLiteral("figure %1 counts in whole numbers but its count axis steps by %2; "

@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace FigurePainting;
 
 namespace ChartFigure {
@@ -19,21 +21,6 @@ struct Layout {
     double zeroY = 0;
     double yOf(double v) const { return axis.map(v, plot.bottom(), plot.top()); }
 };
-
-ValueAxis valueAxis(const FigureData& d, bool bar) {
-    double lo = 0;
-    double hi = 0;
-    bool first = true;
-    for (const FigureSeries& s : d.series) {
-        for (double v : s.values) {
-            lo = first ? v : qMin(lo, v);
-            hi = first ? v : qMax(hi, v);
-            first = false;
-        }
-    }
-    // Bars grow from zero; a line may sit on a raised floor when its values lie far above it.
-    return ValueAxis::fit(lo, hi, bar || lo <= 0 || lo < (hi - lo) * 1.5);
-}
 
 void drawCategories(QPainter& p, const FigureData& d, const Layout& l, double labelHeight) {
     p.setFont(font(12));
@@ -67,6 +54,8 @@ void drawBars(QPainter& p, const FigureData& d, const Layout& l, bool adjacent) 
                 p.setPen(QPen(colour(s).darker(160), 1));
                 p.drawRect(rect);
             }
+            if (d.valuesHidden)
+                continue;
             const QString text = d.series.at(s).texts.at(c);
             const double w = qMax(barWidth + 16, valueMetrics.horizontalAdvance(text) + 4);
             p.setPen(kText);
@@ -90,6 +79,8 @@ void drawLines(QPainter& p, const FigureData& d, const Layout& l) {
         for (const QPointF& pt : qAsConst(line))
             p.drawEllipse(pt, 3.8, 3.8);
         p.setBrush(Qt::NoBrush);
+        if (d.valuesHidden)
+            continue;
         p.setPen(kText);
         for (int c = 0; c < line.size(); ++c) {
             // A label goes below its point when another series passes above it there.
@@ -111,7 +102,39 @@ void drawLines(QPainter& p, const FigureData& d, const Layout& l) {
 
 } // namespace
 
+ValueAxis valueAxis(const FigureData& d) {
+    const bool bar = d.kind != QLatin1String("line");
+    double lo = 0;
+    double hi = 0;
+    bool first = true;
+    for (const FigureSeries& s : d.series) {
+        for (double v : s.values) {
+            lo = first ? v : qMin(lo, v);
+            hi = first ? v : qMax(hi, v);
+            first = false;
+        }
+    }
+    // Bars grow from zero; a line may sit on a raised floor when its values lie far above it.
+    if (!d.valuesHidden)
+        return ValueAxis::fit(lo, hi, bar || lo <= 0 || lo < (hi - lo) * 1.5);
+    // Values read from the axis get twice the usual gridlines, and no printed value needs room
+    // above the highest.
+    ValueAxis axis = ValueAxis::fit(lo, hi, bar || lo <= 0 || lo < (hi - lo) * 1.5, 10);
+    if (axis.to - axis.step >= hi - axis.step * 1e-9)
+        axis.to -= axis.step;
+    return axis;
+}
+
 void readField(const SourceField& field, FigureData& d, const FigureFault& fault) {
+    if (field.key == QLatin1String("values")) {
+        if (field.value == QLatin1String("hidden"))
+            d.valuesHidden = true;
+        else
+            fault(QStringLiteral("write 'values: hidden' to leave the values off the chart ('%1' is not a "
+                                 "choice; without the key every value is printed)")
+                      .arg(field.value));
+        return;
+    }
     if (field.key == QLatin1String("categories")) {
         d.categories = FigureText::splitList(field.value, QLatin1Char(','));
         if (d.categories.contains(QString()))
@@ -143,6 +166,23 @@ void check(const FigureData& d, const FigureFault& fault) {
                       .arg(s.values.size())
                       .arg(d.categories.size()));
     }
+    if (!d.valuesHidden || d.series.isEmpty())
+        return;
+    // Each value the student reads lies on a gridline or halfway between two.
+    const ValueAxis axis = valueAxis(d);
+    const double half = axis.step / 2;
+    for (const FigureSeries& s : d.series) {
+        for (int i = 0; i < s.values.size(); ++i) {
+            const double v = s.values.at(i);
+            if (std::abs(v / half - std::round(v / half)) > 1e-6) {
+                fault(QStringLiteral("with 'values: hidden' each value is read from the axis, which steps by "
+                                     "%1: %2 of series '%3' lies neither on a gridline nor halfway between "
+                                     "two; use a multiple of %4")
+                          .arg(axis.text(axis.step), s.texts.value(i), s.name, QString::number(half)));
+                return;
+            }
+        }
+    }
 }
 
 void draw(QPainter& p, const FigureData& d) {
@@ -157,7 +197,7 @@ void draw(QPainter& p, const FigureData& d) {
     top += 8;
 
     Layout l;
-    l.axis = valueAxis(d, !line);
+    l.axis = valueAxis(d);
     const double left = 12 + (d.ylabel.isEmpty() ? 0 : 22) + l.axis.labelWidth(font(12)) + 8;
     const double right = width(p) - 18;
     l.groupWidth = (right - left) / d.categories.size();
@@ -180,7 +220,8 @@ void draw(QPainter& p, const FigureData& d) {
     drawCategories(p, d, l, labelHeight);
     drawAxisTitles(p, l.plot, d.xlabel, d.ylabel);
 
-    p.setFont(font(11));
+    if (!d.valuesHidden)
+        p.setFont(font(11));
     if (line)
         drawLines(p, d, l);
     else

@@ -47,6 +47,8 @@ struct FigureData {
     // bar, line, histogram
     QStringList categories;
     QVector<FigureSeries> series;
+    // The values are read from the axis, which is drawn finer to make that exact.
+    bool valuesHidden = false;
     // pie: slice labels in texts
     FigureSeries slices;
     // table

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FigureData.h"
+#include "FigurePainting.h"
 
 class QPainter;
 
@@ -12,6 +13,8 @@ namespace ChartFigure {
 void readField(const SourceField& field, FigureData& d, const FigureFault& fault);
 void check(const FigureData& d, const FigureFault& fault);
 void draw(QPainter& p, const FigureData& d);
+// The value axis the chart is drawn on.
+FigurePainting::ValueAxis valueAxis(const FigureData& d);
 } // namespace ChartFigure
 
 // pie: slices

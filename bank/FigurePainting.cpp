@@ -18,8 +18,8 @@ const QColor kPalette[] = {QColor(0x3b, 0x6e, 0xa5), QColor(0xe0, 0x8a, 0x2c), Q
                            QColor(0x3f, 0xa6, 0xb8), QColor(0x9a, 0x9a, 0x9a)};
 const int kPaletteSize = int(sizeof(kPalette) / sizeof(kPalette[0]));
 
-double niceStep(double range) {
-    const double raw = range / 5.0;
+double niceStep(double range, int steps) {
+    const double raw = range / steps;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     const double f = raw / magnitude;
     const double nice = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
@@ -134,7 +134,7 @@ void drawAxisTitles(QPainter& p, const QRectF& plot, const QString& xlabel, cons
     }
 }
 
-ValueAxis ValueAxis::fit(double lo, double hi, bool fromZero) {
+ValueAxis ValueAxis::fit(double lo, double hi, bool fromZero, int steps) {
     if (fromZero) {
         lo = qMin(lo, 0.0);
         hi = qMax(hi, 0.0);
@@ -142,7 +142,7 @@ ValueAxis ValueAxis::fit(double lo, double hi, bool fromZero) {
     if (hi - lo < 1e-12)
         hi = lo + 1;
     ValueAxis axis;
-    axis.step = niceStep(hi - lo);
+    axis.step = niceStep(hi - lo, steps);
     axis.to = std::ceil(hi / axis.step - 1e-9) * axis.step;
     axis.from = std::floor(lo / axis.step + 1e-9) * axis.step;
     const double span = axis.to - axis.from;
@@ -169,7 +169,7 @@ ValueAxis ValueAxis::within(double from, double to) {
     ValueAxis axis;
     axis.from = from;
     axis.to = to;
-    axis.step = niceStep(to - from);
+    axis.step = niceStep(to - from, 5);
     axis.first = std::ceil(from / axis.step - 1e-9) * axis.step;
     axis.decimals = qMax(decimalsOf(axis.step), decimalsOf(axis.first));
     return axis;

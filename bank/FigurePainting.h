@@ -42,8 +42,8 @@ struct ValueAxis {
     double first = 0;
     int decimals = 0;
 
-    // Round ticks around the values, with a little room above the highest.
-    static ValueAxis fit(double lo, double hi, bool fromZero);
+    // Round ticks around the values, about `steps` of them, with a little room above the highest.
+    static ValueAxis fit(double lo, double hi, bool fromZero, int steps = 5);
     static ValueAxis given(double from, double to, double step);
     // Exactly from `from` to `to`, with ticks at the round values between.
     static ValueAxis within(double from, double to);

@@ -59,6 +59,37 @@ bool checked(BankSource& bank, const QString& file, const QString& text) {
     return bank.check();
 }
 
+// A [figure f] block of `block`'s "key: value" lines, read into `figure`.
+bool readFigure(const QString& block, BankFigure* figure, QString* fault) {
+    SourceBlock source{QStringLiteral("pool-0-MC.txt"), 1, QStringLiteral("figure"), QStringLiteral("f"), {}};
+    int line = 1;
+    for (const QString& text : block.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int colon = text.indexOf(QLatin1Char(':'));
+        source.fields << SourceField{text.left(colon), text.mid(colon + 1).trimmed(), ++line};
+    }
+    QVector<BankFigure::Fault> faults;
+    const bool read = figure->read(source, &faults);
+    *fault = faults.isEmpty() ? QString() : faults.first().reason;
+    return read;
+}
+
+// Pixels of near-black text inside the plot: below the legend, right of the axis labels and above
+// the category labels.
+int textPixelsInPlot(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int scale = image.width() / 420;
+    int count = 0;
+    for (int y = 45 * scale; y < image.height() - 40 * scale; ++y) {
+        for (int x = image.width() * 3 / 10; x < image.width() - 20 * scale; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int hi = qMax(c.red(), qMax(c.green(), c.blue()));
+            const int lo = qMin(c.red(), qMin(c.green(), c.blue()));
+            count += hi < 90 && hi - lo < 16;
+        }
+    }
+    return count;
+}
+
 // Each content rule fails the build on a small planted case (and only warns when told to).
 void addContentRuleRows() {
     auto row = [](const char* name, const QString& file, const QString& text, const QString& message) {
@@ -149,6 +180,10 @@ void addContentRuleRows() {
         "pool-0-MA.txt:2: figure f is 620 pixels wide inside passage d; at most 420");
     row("whole counts on a fractional axis", "pool-0-MA.txt",
         dataFigure.arg("kind: histogram\ncategories: 0, 1, 2, 3, 4\nseries: Students = 4, 10, 12, 8, 6\n"),
+        "pool-0-MA.txt:2: figure f counts in whole numbers but its count axis steps by 2.5");
+    row("whole counts read from a fractional axis", "pool-0-MA.txt",
+        dataFigure.arg("kind: histogram\ncategories: 0, 1, 2, 3\nseries: Students = 5, 10, 25, 15\n"
+                       "values: hidden\n"),
         "pool-0-MA.txt:2: figure f counts in whole numbers but its count axis steps by 2.5");
     const QString typed =
         QStringLiteral("[pool 0 DI]\n[passage d]\ntext: Sales: 1200 in May.\n[question]\ntype: V7\n"
@@ -305,6 +340,13 @@ private slots:
             << "kind: bar\ncategories: a, b\nseries: S = 1, -2\nseries: T = 3, 4\nylabel: y\n";
         QTest::newRow("line") << "kind: line\ncategories: a, b, c\nseries: S = 101, 102, 104\nxlabel: x\n";
         QTest::newRow("histogram") << "kind: histogram\ncategories: 0-10, 10-20\nseries: People = 6, 18\n";
+        QTest::newRow("bar read from the axis")
+            << "kind: bar\ncategories: a, b\nseries: S = 45, 20\nseries: T = -10, 75\nvalues: hidden\n";
+        QTest::newRow("line read from the axis")
+            << "kind: line\ncategories: a, b, c\nseries: S = 101, 102.5, 104\nvalues: hidden\n";
+        QTest::newRow("histogram read from the axis")
+            << "kind: histogram\ncategories: 0, 1, 2, 3, 4\nseries: Students = 4, 10, 12, 8, 6\nvalues: "
+               "hidden\n";
         QTest::newRow("pie") << "kind: pie\nslice: A = 30\nslice: B = 70\n";
         QTest::newRow("geometry")
             << "kind: geometry\nview: 0, 0, 4, 3\npoint: A = 0, 0\npoint: B = 4, 0\n"
@@ -316,16 +358,9 @@ private slots:
     }
     void drawsEachKindOfFigure() {
         QFETCH(QString, block);
-        SourceBlock figure{
-            QStringLiteral("pool-0-MC.txt"), 1, QStringLiteral("figure"), QStringLiteral("f"), {}};
-        int line = 1;
-        for (const QString& text : block.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int colon = text.indexOf(QLatin1Char(':'));
-            figure.fields << SourceField{text.left(colon), text.mid(colon + 1).trimmed(), ++line};
-        }
         BankFigure f;
-        QVector<BankFigure::Fault> faults;
-        QVERIFY2(f.read(figure, &faults), qPrintable(faults.isEmpty() ? QString() : faults.first().reason));
+        QString fault;
+        QVERIFY2(readFigure(block, &f, &fault), qPrintable(fault));
         const QImage grey = f.render().convertToFormat(QImage::Format_Grayscale8);
         int inked = 0;
         for (int y = 0; y < grey.height(); y += 2)
@@ -349,6 +384,29 @@ private slots:
                 apart += qAbs(qGray(grey.pixel(x, y)) - qGray(down.pixel(x, y)));
         const double mean = double(apart) / (grey.width() * grey.height());
         QVERIFY2(mean < 4, qPrintable(QString::number(mean)));
+    }
+
+    // A chart read from its axis prints no value at its bars or points, at either size.
+    void hiddenValuesLeaveTheTextsOff_data() {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("bar") << "kind: bar\ncategories: a, b, c\nseries: S = 10, 20, 15\n";
+        QTest::newRow("two series of bars") << "kind: bar\ncategories: a, b\nseries: S = 10, 20\nseries: T = "
+                                               "30, 5\n";
+        QTest::newRow("line") << "kind: line\ncategories: a, b, c\nseries: S = 10, 30, 15\n";
+        QTest::newRow("histogram") << "kind: histogram\ncategories: 0, 1, 2\nseries: N = 3, 6, 4\n";
+    }
+    void hiddenValuesLeaveTheTextsOff() {
+        QFETCH(QString, block);
+        BankFigure shown;
+        BankFigure hidden;
+        QString fault;
+        QVERIFY2(readFigure(block, &shown, &fault), qPrintable(fault));
+        QVERIFY2(readFigure(block + "values: hidden\n", &hidden, &fault), qPrintable(fault));
+        QVERIFY(textPixelsInPlot(shown.render()) > 20);
+        QCOMPARE(textPixelsInPlot(hidden.render()), 0);
+        QCOMPARE(textPixelsInPlot(hidden.render(2)), 0);
+        // Finer gridlines to read the values by.
+        QVERIFY(hidden.valueStep() < shown.valueStep());
     }
 
     void refusesFaults_data() {
@@ -447,6 +505,26 @@ private slots:
         row("box axis backwards", "pool-0-MC.txt",
             figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\naxis: 25, 0, 5\n"),
             "figure f: write 'axis: from, to, step' with to > from and at most 50 steps");
+        row("values neither printed nor hidden", "pool-0-MC.txt",
+            figure("kind: bar\ncategories: a, b\nseries: S = 1, 2\nvalues: off\n"),
+            "pool-0-MC.txt:6: figure f: write 'values: hidden' to leave the values off the chart ('off' is "
+            "not "
+            "a choice");
+        row("hidden values of a pie", "pool-0-MC.txt",
+            figure("kind: pie\nslice: A = 30\nslice: B = 70\nvalues: hidden\n"),
+            "pool-0-MC.txt:6: figure f: unknown key 'values' for a pie figure");
+        row("hidden values of a scatter plot", "pool-0-MC.txt",
+            figure("kind: scatter\ndot: 1, 2\ndot: 3, 4\nvalues: hidden\n"),
+            "figure f: unknown key 'values' for a scatter figure");
+        row("hidden value off the grid", "pool-0-MC.txt",
+            figure("kind: bar\ncategories: a, b\nseries: S = 40, 45\nseries: T = 20, 46\nvalues: hidden\n"),
+            "pool-0-MC.txt:2: figure f: with 'values: hidden' each value is read from the axis, which steps "
+            "by "
+            "5: 46 of series 'T' lies neither on a gridline nor halfway between two; use a multiple of 2.5");
+        row("hidden value between a raised floor's gridlines", "pool-0-MC.txt",
+            figure("kind: line\ncategories: a, b, c\nseries: S = 101, 102.3, 104\nvalues: hidden\n"),
+            "figure f: with 'values: hidden' each value is read from the axis, which steps by 0.5: 102.3 of "
+            "series 'S' lies neither on a gridline nor halfway between two; use a multiple of 0.25");
         row("key of another kind", "pool-0-MC.txt",
             figure("kind: boxplot\nbox: A = 1, 2, 3, 4, 5\ndot: 1, 2\n"),
             "figure f: unknown key 'dot' for a boxplot figure");
