@@ -1,7 +1,6 @@
 #include "MockTestMainView.h"
 #include "MainMenu.h"
 
-#include "MainMenu.h"
 #include "MathSessionView.h"
 #include "MockTestIntro.h"
 #include "MockTestStore.h"

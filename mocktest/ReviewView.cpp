@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QtDebug>
 
 ReviewView::ReviewView(QWidget* parent) : QWidget(parent), ui(new Ui::ReviewView) {
     ui->setupUi(this);

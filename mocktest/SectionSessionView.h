@@ -20,8 +20,9 @@ class SaveDelay;
 // What the verbal and quantitative section pages share: one question at a time with
 // Next and Back, Mark, the review grid, the End-of-Section page and the section clock.
 // An answer is saved soon after it changes (at the latest SaveLatestMs after its first
-// change) and at once when the student moves; every save stores where the student is. A question's view is
-// built when it is first shown, and only the views near the shown question are kept.
+// change) and at once when the student moves; every save stores where the student is. A
+// question's view is built when it is first shown, and only the views near the shown
+// question are kept.
 class SectionSessionView : public BaseSesson {
     Q_OBJECT
 public:

@@ -13,7 +13,6 @@
 #include "ui_WritingSessionView.h"
 
 #include <QStackedWidget>
-#include <QtDebug>
 
 WritingSessionView::WritingSessionView(QWidget* parent) : BaseSesson(parent), ui(new Ui::WritingSessionView) {
     ui->setupUi(this);

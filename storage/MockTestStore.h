@@ -15,7 +15,7 @@ struct TestRow {
     int id = 0;
     QString name;
     int lastSession = 0; // runner page to resume, or the page after the last once finished
-    int lastStep = 0;    // question index on that page
+    int lastStep = 0;    // question index on that page; the section's count: its End-of-Section page
     int lastSecond = 0;  // elapsed seconds of that page
     int mode = 0;        // -1 not chosen, 0 timed, 1 untimed
 };
@@ -34,7 +34,8 @@ QString tipText(int tipsId);
 
 // The runner entered a page: (page, 0, 0).
 bool enterPage(int testId, int page);
-// Where the student is on a section page: the question shown and the elapsed seconds.
+// Where the student is on a section page: the question shown (or the End-of-Section page)
+// and the elapsed seconds.
 bool saveResume(int testId, int step, int second);
 // The elapsed seconds of the page shown.
 bool saveSecond(int testId, int second);
