@@ -373,17 +373,17 @@ bool Database::open() {
     }
     // A later visit of the practice set-up finds a large pool's counts and its log's
     // questions in memory: up to 16 MiB of pages, held as they are read.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    Statement::check(QStringLiteral("PRAGMA cache_size = -16384"));
     return db.isOpen();
 }
 
 // A bank stored before an index was added takes it now; without it the bank still
 // serves, only slower.
 void Database::addIndexes() {
-    QSqlQuery query(db);
     for (const QString& sql : BankSchema::addedIndexes()) {
-        if (!query.exec(sql))
-            qWarning() << "bank: an index could not be added:" << query.lastError().text();
+        const Statement added = Statement::check(sql);
+        if (!added.ok())
+            qWarning() << "bank: an index could not be added:" << added.error().text();
     }
 }
 

@@ -70,13 +70,11 @@ void Statement::fail(const QSqlError& error) {
         qWarning().noquote() << "bank: a statement of a transaction failed:" << sql << "-" << textOf(failure);
         return;
     }
-    if (kind == Kind::Read) {
-        qWarning().noquote() << "bank: the statement that failed:" << sql;
+    qWarning().noquote() << "bank: the statement that failed:" << sql;
+    if (kind == Kind::Read)
         Database::reportReadFailure(textOf(failure));
-    } else {
-        qWarning().noquote() << "bank: the statement that failed:" << sql;
+    else
         Database::reportWriteFailure(textOf(failure));
-    }
 }
 
 QSqlError Statement::transaction(const std::function<bool()>& statements) {

@@ -16,7 +16,8 @@ class Statement {
 public:
     static Statement read(const QString& sql, const QVariantList& binds = {});
     static Statement write(const QString& sql, const QVariantList& binds = {});
-    // For the bank's checks at opening, whose failure the caller turns into its own message.
+    // For the bank's own statements at opening (its checks, indexes and settings), whose
+    // failure the caller turns into its own message or only logs.
     static Statement check(const QString& sql);
 
     // Runs `statements` (which run their own Statements) as one transaction, committed only
