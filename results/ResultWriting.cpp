@@ -2,6 +2,7 @@
 #include "ViewParts.h"
 #include "ui_ResultWriting.h"
 
+#include "AnswerText.h"
 #include "EssayForm.h"
 #include "MessageBox.h"
 #include "ResultStore.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QRegularExpression>
 
 ResultWriting::ResultWriting(QWidget* parent) : QWidget(parent), ui(new Ui::ResultWriting) {
     ui->setupUi(this);
@@ -55,7 +55,7 @@ void ResultWriting::switchAnswer() {
 }
 
 int ResultWriting::wordCount(const QString& plainText) {
-    return plainText.split(QRegularExpression(QStringLiteral("(\\s|\\n|\\r)+")), Qt::SkipEmptyParts).size();
+    return AnswerText::wordCount(plainText);
 }
 
 void ResultWriting::exportText() {

@@ -16,6 +16,7 @@ public:
 
     void initData(int q_from, int q_no);
 
+    // Words counted as the essay page counts them.
     static int wordCount(const QString& plainText);
 
 public slots:

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "EssayForm.h"
 #include "PracticeSelection.h"
+#include "StoredAnswer.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -230,8 +231,8 @@ bool fill(int scale) {
         count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO")), Pool,
         count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ?"),
               {lower, lower + 1000}),
-        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ? AND "
-                             "(q_y_ans ISNULL OR q_y_ans = '')"),
+        count(QStringLiteral("SELECT COUNT(*) FROM TQB_QUESTION_INFO WHERE q_from >= ? AND q_from < ? AND ") +
+                  StoredAnswer::unansweredCondition(),
               {lower, lower + 1000}));
     std::fflush(stdout);
     return true;
