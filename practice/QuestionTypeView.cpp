@@ -205,6 +205,11 @@ void QuestionTypeView::showTypeNames() {
 }
 
 void QuestionTypeView::showPoolTexts() {
+    // The bank's questions and mock tests stay as they are while the program runs: they are
+    // counted once per pool, not at every showing.
+    if (textsShownFor == pool)
+        return;
+    textsShownFor = pool;
     showTypeNames();
     // What the bank holds, counted: the pool's questions, and mock tests whose questions
     // are their own rows, not drawn from the pools.

@@ -73,4 +73,6 @@ private:
     int set[PracticeSelection::SetSize] = {};
     PracticeSelection::Conditions conditions;
     int pool = 0;
+    // The pool whose texts are shown; -1 before the first showing.
+    int textsShownFor = -1;
 };
