@@ -1,6 +1,8 @@
 // Start-up, peak memory (over the whole start, the bank opened) and closing at full data, each in fresh child
 // processes on a private data folder, side by side with an empty main window started and closed the same way.
-// Usage: bench_startup [--repeat N]
+// Both windows fill the screen, as a window manager shows them; --first-size also measures start-up and
+// memory with both left at the size they are first drawn (the empty window then draws almost nothing).
+// Usage: bench_startup [--repeat N] [--first-size]
 #include "AppSetup.h"
 #include "BenchBank.h"
 #include "Database.h"
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -106,7 +109,18 @@ int child(int argc, char* argv[]) {
     AppSetup::setDisplayAttributes();
     QApplication app(argc, argv);
     AppSetup::setApplicationNames();
-    const bool closing = argc > 3 && qstrcmp(argv[3], "close") == 0;
+    bool closing = false;
+    bool firstSize = false;
+    for (int i = 3; i < argc; ++i) {
+        closing = closing || qstrcmp(argv[i], "close") == 0;
+        firstSize = firstSize || qstrcmp(argv[i], "first-size") == 0;
+    }
+    const auto show = [firstSize](QWidget& window) {
+        if (firstSize)
+            window.show();
+        else
+            PageDrive::showMaximized(window);
+    };
     if (qstrcmp(argv[2], "program") == 0) {
         // As main() runs the program.
         AppSetup::registerDriver();
@@ -125,7 +139,7 @@ int child(int argc, char* argv[]) {
             });
         });
         window->installEventFilter(&watch);
-        PageDrive::showMaximized(*window);
+        show(*window);
         AppSetup::runUntilClosed(*window);
     }
     QMainWindow window;
@@ -140,7 +154,7 @@ int child(int argc, char* argv[]) {
         });
     });
     window.installEventFilter(&watch);
-    PageDrive::showMaximized(window);
+    show(window);
     return app.exec();
 }
 
@@ -151,7 +165,8 @@ struct Run {
     double stallMs = -1;
 };
 
-Run runChild(const QString& self, const QString& dataHome, const QString& kind, bool close) {
+Run runChild(const QString& self, const QString& dataHome, const QString& kind, bool close,
+             bool firstSize = false) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -160,6 +175,8 @@ Run runChild(const QString& self, const QString& dataHome, const QString& kind, 
     QStringList args = {QStringLiteral("--child"), kind};
     if (close)
         args << QStringLiteral("close");
+    if (firstSize)
+        args << QStringLiteral("first-size");
     QElapsedTimer timer;
     timer.start();
     process.start(self, args);
@@ -210,21 +227,29 @@ int main(int argc, char* argv[]) {
 
     // The first start after the copy was made is not a later start.
     runChild(self, home.path(), QStringLiteral("program"), false);
-    QVector<double> start, startRef, peak, peakRef, stall, stallRef;
-    for (int i = 0; i < repeats; ++i) {
-        const Run empty = runChild(self, home.path(), QStringLiteral("empty"), false);
-        const Run program = runChild(self, home.path(), QStringLiteral("program"), false);
-        startRef << empty.startMs;
-        stallRef << empty.stallMs;
-        stall << program.stallMs;
-        peakRef << empty.peakMiB;
-        start << program.startMs;
-        peak << program.peakMiB;
-    }
+    const bool alsoFirstSize =
+        std::any_of(argv + 1, argv + argc, [](const char* arg) { return qstrcmp(arg, "--first-size") == 0; });
     std::printf("measure | median ms | reference median ms | ratio\n");
-    FrameTimer::printLine(QStringLiteral("start-up later"), start, startRef);
-    FrameTimer::printLine(QStringLiteral("peak memory MiB, bank open"), peak, peakRef);
-    FrameTimer::printLine(QStringLiteral("longest wait in 300 ms after the first frame"), stall, stallRef);
+    for (const bool firstSize : {false, true}) {
+        if (firstSize && !alsoFirstSize)
+            break;
+        QVector<double> start, startRef, peak, peakRef, stall, stallRef;
+        for (int i = 0; i < repeats; ++i) {
+            const Run empty = runChild(self, home.path(), QStringLiteral("empty"), false, firstSize);
+            const Run program = runChild(self, home.path(), QStringLiteral("program"), false, firstSize);
+            startRef << empty.startMs;
+            stallRef << empty.stallMs;
+            stall << program.stallMs;
+            peakRef << empty.peakMiB;
+            start << program.startMs;
+            peak << program.peakMiB;
+        }
+        const QString suffix = firstSize ? QStringLiteral(", first size") : QString();
+        FrameTimer::printLine(QStringLiteral("start-up later") + suffix, start, startRef);
+        FrameTimer::printLine(QStringLiteral("peak memory MiB, bank open") + suffix, peak, peakRef);
+        FrameTimer::printLine(QStringLiteral("longest wait in 300 ms after the first frame") + suffix, stall,
+                              stallRef);
+    }
 
     QVector<double> close, closeRef;
     for (int i = 0; i < std::min(repeats, 3); ++i) {
