@@ -29,6 +29,9 @@ void initResources() {
 void setDisplayAttributes() {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The widgets draw without OpenGL: a window that could hold a GL child would load the
+    // system's GL driver as it is first shown, tens of MiB and milliseconds for nothing.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // Whole factors only, rounded down: a screen of about 100 dpi taken at 1.04 would make
     // the window's 1000 x 600 minimum wider than a 1024 x 768 screen, and 1.25 would not
     // fit it on 1366 x 768. A screen of twice the density still draws twice as large where

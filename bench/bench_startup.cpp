@@ -107,6 +107,10 @@ void closeNow(QMainWindow& window) {
 
 int child(int argc, char* argv[]) {
     AppSetup::setDisplayAttributes();
+    // The reference is Qt's own empty window, which may hold an OpenGL child; the program's
+    // windows never do.
+    if (qstrcmp(argv[2], "program") != 0)
+        QApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     QApplication app(argc, argv);
     AppSetup::setApplicationNames();
     bool closing = false;
