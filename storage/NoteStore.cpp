@@ -5,15 +5,11 @@
 
 namespace NoteStore {
 
-Read load(int qId) {
-    Read read;
+StoreResult<QString> load(int qId) {
     Statement query =
         Statement::read(QStringLiteral("SELECT q_note FROM TQB_QUESTION_INFO WHERE q_id = ?"), {qId});
-    if (query.next())
-        read.note = query.value(QStringLiteral("q_note")).toString();
-    read.ok = query.ok();
-    read.error = query.error().text();
-    return read;
+    const QString note = query.next() ? query.value(QStringLiteral("q_note")).toString() : QString();
+    return {note, query.error()};
 }
 
 QString save(int qId, const QString& note) {

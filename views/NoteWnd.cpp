@@ -15,14 +15,14 @@ NoteWnd::~NoteWnd() = default;
 void NoteWnd::setQuestion(Question q, QAbstractButton* button) {
     question = q;
     noteButton = button;
-    const NoteStore::Read read = NoteStore::load(question.q_id);
+    const StoreResult<QString> read = NoteStore::load(question.q_id);
     // A note that could not be read (the store told the student) is not overwritten by an empty one.
-    ui->NoteSaveBtn->setEnabled(read.ok);
+    ui->NoteSaveBtn->setEnabled(read.ok());
     // Notes are stored as plain text; reading them back as plain text keeps markup the
     // student typed as it was typed.
-    ui->NoteTextBrowser->setPlainText(read.note);
-    if (read.ok)
-        setToggle(read.note);
+    ui->NoteTextBrowser->setPlainText(read.value);
+    if (read.ok())
+        setToggle(read.value);
     ui->NoteTextBrowser->setFocus();
 }
 
