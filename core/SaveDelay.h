@@ -15,7 +15,6 @@ public:
     void changed();
     // The change was stored another way, or is no longer to be stored.
     void cancel();
-    bool waiting() const { return pause.isActive(); }
 
 private:
     void fire();

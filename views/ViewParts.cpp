@@ -53,12 +53,13 @@ QString showPassageBanner(const Question& question, QLabel* banner) {
     return row.text;
 }
 
+namespace {
+// A passage that holds a figure or a table is the data of a set of questions.
 bool isDataPassage(const QString& text) {
     return text.contains(QLatin1String("<img"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("<table"), Qt::CaseInsensitive);
 }
 
-namespace {
 QFont dataPassageFont() {
     return QFont(QStringLiteral("Calibri"), 18);
 }

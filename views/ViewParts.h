@@ -34,8 +34,6 @@ PassageRow fetchPassage(int passageId);
 QString bannerText(const Question& question, const QString& passageHeading);
 // Fetches the passage, shows its banner and returns its text for the view to show.
 QString showPassageBanner(const Question& question, QLabel* banner);
-// A passage that holds a figure or a table is the data of a set of questions.
-bool isDataPassage(const QString& text);
 // Shows the banner and the passage, in the passage frame or as stored (rich text when it
 // looks like markup), its pictures and tables fitted to the browser's width. A data
 // passage is shown as stored, and `split` (passage column first) gets the split that every
