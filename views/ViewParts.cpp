@@ -50,6 +50,8 @@ QString bannerText(const Question& question, const QString& passageHeading) {
 QString showPassageBanner(const Question& question, QLabel* banner) {
     const PassageRow row = fetchPassage(question.passageId);
     banner->setText(bannerText(question, row.heading));
+    // The words keep off the band's edges, as the passage's own keep off its pane's.
+    banner->setContentsMargins(BannerMargin, BannerMargin / 2, BannerMargin, BannerMargin / 2);
     return row.text;
 }
 
@@ -84,8 +86,10 @@ void showPassage(const Question& question, QLabel* banner, QTextBrowser* browser
     if (data && split)
         splitForData(split);
     // The passage of a data set reads alike in every view of the set.
-    if (data)
+    if (data) {
         browser->setFont(dataPassageFont());
+        browser->document()->setDocumentMargin(BannerMargin);
+    }
     PictureFit::keepFitted(browser);
 }
 

@@ -32,6 +32,8 @@ struct PassageRow {
 PassageRow fetchPassage(int passageId);
 // The banner above the passage: the question's own heading first, else the passage's.
 QString bannerText(const Question& question, const QString& passageHeading);
+// Room between the banner's edges and its words; a data passage keeps as much around its own.
+constexpr int BannerMargin = 8;
 // Fetches the passage, shows its banner and returns its text for the view to show.
 QString showPassageBanner(const Question& question, QLabel* banner);
 // Shows the banner and the passage, in the passage frame or as stored (rich text when it

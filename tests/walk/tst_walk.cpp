@@ -216,6 +216,16 @@ QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
                                       : at.left() + qMin(label->width(), label->sizeHint().width()) - 1;
                 if (right >= shown->width() - 3)
                     add(w, QStringLiteral("has its text at the window's edge"));
+                // Wrapped words on a band of the label's own colour keep off the band's edges.
+                const QString sheet = label->styleSheet();
+                if (label->wordWrap() && sheet.contains(QLatin1String("background")) &&
+                    !sheet.contains(QLatin1Char('{')) && !sheet.contains(QLatin1String("transparent"))) {
+                    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                                      -label->margin(), -label->margin());
+                    if (room.left() < 4 || room.right() > label->width() - 5 || room.top() < 2 ||
+                        room.bottom() > label->height() - 3)
+                        add(w, QStringLiteral("has its text at the edge of its own background"));
+                }
             }
         }
         const QString cut = textCut(w);
