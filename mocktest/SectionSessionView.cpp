@@ -254,6 +254,8 @@ void SectionSessionView::updateStep() {
         bar.step->clear();
     else
         bar.step->setText(QStringLiteral("Question %1 of %2").arg(currentIndex + 1).arg(questionCount));
+    // Without a counter the bar ends at the section's name.
+    bar.stepSeparator->setVisible(currentIndex < questionCount);
 }
 
 void SectionSessionView::updateToggles() {

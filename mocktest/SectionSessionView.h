@@ -69,6 +69,7 @@ protected:
         QLabel* testName;
         QLabel* sectionName;
         QLabel* step;
+        QLabel* stepSeparator; // between the section's name and the counter
         QLabel* timer;
         QPushButton* home;
         QPushButton* summit;

@@ -741,6 +741,11 @@ private slots:
     }
 
     void endOfSectionAndCalculator() {
+        // The bar's "|" stands between the section's name and a counter, and goes with the counter.
+        const auto separatorShown = [this] {
+            const auto* separator = page()->findChild<QLabel*>(QStringLiteral("label_2"));
+            return separator && separator->isVisibleTo(page());
+        };
         makeBank(7, 11, 10, 0);
         openList();
         continueTest();
@@ -754,8 +759,10 @@ private slots:
             QVERIFY(press(page(), QStringLiteral("button_calculator")));
         }
         QCOMPARE(opened.size(), 2);
+        QVERIFY(separatorShown());
         QVERIFY(press(page(), QStringLiteral("button_next")));
         QVERIFY(labelText(page(), QStringLiteral("label_step")).isEmpty());
+        QVERIFY(!separatorShown());
         for (const char* name : {"button_calculator", "button_next", "button_back", "button_review"})
             QVERIFY(!shown(page(), QLatin1String(name)));
         // The End-of-Section page is where a resume goes once it is shown.
@@ -763,6 +770,7 @@ private slots:
         tick(page(), 5);
         QVERIFY(press(page(), QStringLiteral("button_return")));
         QCOMPARE(labelText(page(), QStringLiteral("label_step")), QStringLiteral("Question 12 of 12"));
+        QVERIFY(separatorShown());
         QVERIFY(shown(page(), QStringLiteral("button_calculator")));
         QCOMPARE(resumePoint(1), row(7, 11, 15, 0));
         QVERIFY(press(page(), QStringLiteral("button_next")));
@@ -779,6 +787,7 @@ private slots:
         QCOMPARE(section()->elapsedSeconds(), 18);
         QVERIFY(section()->clockRunning());
         QVERIFY(labelText(page(), QStringLiteral("label_step")).isEmpty());
+        QVERIFY(!separatorShown());
         QVERIFY(shown(page(), QStringLiteral("button_continue")));
         QVERIFY(shown(page(), QStringLiteral("button_return")));
         for (const char* name : {"button_calculator", "button_next", "button_back", "button_review"})
