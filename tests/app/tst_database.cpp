@@ -190,6 +190,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
+        // In a sanitized build: the leak check cannot run under strace and would end the child.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         child.setProcessEnvironment(env);
         child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                              QStringLiteral("/dev/null"), QStringLiteral("-e"),
@@ -464,6 +466,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
+        // In a sanitized build: the leak check cannot run under strace and would end the child.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         child.setProcessEnvironment(env);
         // The copy's file is open (the log names it) and its sync waits three seconds.
         QTemporaryDir logDir;

@@ -159,11 +159,15 @@ private slots:
             QSKIP("needs Xvfb");
         FixtureBank bank;
         bank.close();
+        // The program connects twice on a dense screen (it makes its application again with
+        // the scale that fits): without -noreset the server, left with no client between the
+        // two, resets and refuses the second connection now and then.
         QProcess server;
         server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), screen + QStringLiteral("x24"), QStringLiteral("-dpi"),
-                      QString::number(dpi), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                      QStringLiteral("-screen"), QStringLiteral("0"), screen + QStringLiteral("x24"),
+                      QStringLiteral("-dpi"), QString::number(dpi), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
         QVERIFY(server.waitForReadyRead(20000));
         const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
         QProcess child;
@@ -176,6 +180,8 @@ private slots:
         const QByteArray size = child.readAllStandardOutput().trimmed();
         server.terminate();
         server.waitForFinished(10000);
+        QVERIFY2(!size.isEmpty(), qPrintable(QStringLiteral("the child printed no size: ") +
+                                             QString::fromLocal8Bit(child.readAllStandardError())));
         QCOMPARE(size, minimum);
     }
 
