@@ -9,7 +9,7 @@ namespace Ui {
 class IntroView;
 }
 
-// Page 9: one of the maker's three services, as the start page chose it.
+// The Advert page: one of the maker's three services, as the start page chose it.
 class IntroView : public MenuPage {
     Q_OBJECT
 public:

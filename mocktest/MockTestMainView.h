@@ -12,7 +12,7 @@ class MockTestMainView;
 class BaseSesson;
 class QStackedWidget;
 
-// Page 4: runs one mock test through its twelve pages and keeps its resume point.
+// The MockRunner page: runs one mock test through its twelve pages and keeps its resume point.
 class MockTestMainView : public MenuPage {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ class MockTestView;
 }
 class MockTestInfo;
 
-// Page 1: the list of mock tests with their progress.
+// The MockList page: the list of mock tests with their progress.
 class MockTestView : public MenuPage {
     Q_OBJECT
 public:

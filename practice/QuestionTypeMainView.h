@@ -12,7 +12,7 @@ namespace Ui {
 class QuestionTypeMainView;
 }
 
-// Page 7: the frame one practice quiz runs in. A new selection replaces the quiz.
+// The Quiz page: the frame one practice quiz runs in. A new selection replaces the quiz.
 class QuestionTypeMainView : public MenuPage {
     Q_OBJECT
 public:

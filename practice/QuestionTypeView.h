@@ -14,7 +14,7 @@ namespace Ui {
 class QuestionTypeView;
 }
 
-// Page 2: the practice set-up. Offers per type exactly the numbers the pool, filter
+// The PracticeSetUp page: offers per type exactly the numbers the pool, filter
 // and difficulty can supply, starts the quiz, and holds the practice answer log.
 class QuestionTypeView : public MenuPage {
     Q_OBJECT

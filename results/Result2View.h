@@ -12,7 +12,7 @@ class QStackedWidget;
 class ResultInfo;
 class ResultWriting;
 
-// Page 8: the report of the practice quiz just finished.
+// The QuizReport page: the report of the practice quiz just finished.
 class Result2View : public MenuPage {
     Q_OBJECT
 public:

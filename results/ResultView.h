@@ -14,7 +14,7 @@ class QStackedWidget;
 class ResultInfo;
 class ResultWriting;
 
-// Page 5: the score report of one mock test, with its essay and four section tables.
+// The MockReport page: the score report of one mock test, with its essay and four section tables.
 class ResultView : public MenuPage {
     Q_OBJECT
 public:

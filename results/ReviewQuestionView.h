@@ -10,7 +10,7 @@ class ReviewQuestionView;
 }
 class ReviewQuestionInfo;
 
-// Page 3: the error notebook.
+// The Notebook page: the error notebook.
 class ReviewQuestionView : public MenuPage {
     Q_OBJECT
 public:

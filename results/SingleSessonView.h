@@ -10,7 +10,7 @@ class SingleSessonView;
 }
 class BaseView;
 
-// Page 6: one question of a list handed over by another page, with its answer shown.
+// The SingleReview page: one question of a list handed over by another page, with its answer shown.
 class SingleSessonView : public MenuPage {
     Q_OBJECT
 public:
