@@ -30,7 +30,7 @@ void ResultWriting::initData(int qFrom, int qNo) {
     ResultStore::essay(qFrom, qNo, essay);
     ui->text_question->setText(essay.prompt);
     sampleEssay = essay.sample;
-    userEssay = essay.answer;
+    userEssay = EssayForm::toPlain(essay.answer);
     ui->text_answer->setText(sampleEssay);
     ui->label_word_count->setNum(wordCount(ui->text_answer->toPlainText()));
     TableButtons::showNotebookState(ui->pushButton, essay.collected);
@@ -40,18 +40,21 @@ void ResultWriting::initData(int qFrom, int qNo) {
     }
 }
 
-void ResultWriting::showEssay(const QString& text, Qt::TextInteractionFlags flags) {
-    ui->text_answer->setText(text);
+void ResultWriting::showEssay(const QString& text, bool typed, Qt::TextInteractionFlags flags) {
+    if (typed)
+        ui->text_answer->setPlainText(text);
+    else
+        ui->text_answer->setText(text);
     ui->text_answer->setTextInteractionFlags(flags);
     ui->label_word_count->setNum(wordCount(ui->text_answer->toPlainText()));
 }
 
 void ResultWriting::switchSample() {
-    showEssay(sampleEssay, Qt::NoTextInteraction);
+    showEssay(sampleEssay, false, Qt::NoTextInteraction);
 }
 
 void ResultWriting::switchAnswer() {
-    showEssay(userEssay, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    showEssay(userEssay, true, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 int ResultWriting::wordCount(const QString& plainText) {
@@ -65,7 +68,7 @@ void ResultWriting::exportText() {
     if (fileName.isEmpty())
         return;
     QString error;
-    switch (TextFile::write(fileName, EssayForm::toPlain(userEssay), error)) {
+    switch (TextFile::write(fileName, userEssay, error)) {
     case TextFile::Result::Written:
         break;
     case TextFile::Result::NotOpened:

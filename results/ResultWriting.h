@@ -26,12 +26,14 @@ public slots:
     void actionAdd(bool ok);
 
 private:
-    void showEssay(const QString& text, Qt::TextInteractionFlags flags);
+    // The sample is the bank's markup; the student's essay is shown as typed.
+    void showEssay(const QString& text, bool typed, Qt::TextInteractionFlags flags);
 
     std::unique_ptr<Ui::ResultWriting> ui;
     int q_from = 0;
     int q_no = 0;
     QString sampleEssay;
+    // The student's essay as typed, read from its stored form.
     QString userEssay;
     bool toggleConnected = false;
 };

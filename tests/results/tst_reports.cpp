@@ -444,6 +444,18 @@ private slots:
         QVERIFY(boxes->shown.isEmpty());
     }
 
+    // The report shows the student's own essay as it was typed: its spaces, empty lines and
+    // marks, not the stored form read as markup.
+    void essayReportShowsWhatWasTyped_data() { essayExportWritesWhatWasTyped_data(); }
+    void essayReportShowsWhatWasTyped() {
+        QFETCH(QString, typed);
+        typeEssay(typed);
+        ResultWriting page;
+        page.initData(1, 1);
+        page.findChild<QPushButton*>(QStringLiteral("answer"))->click();
+        QCOMPARE(page.findChild<QTextBrowser*>(QStringLiteral("text_answer"))->toPlainText(), typed);
+    }
+
     void essayExportThatCannotBeWrittenWholeIsTold_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("title");
