@@ -23,8 +23,6 @@
 namespace {
 // Views kept on each side of the shown question; the others are rebuilt when shown again.
 constexpr int KeptAround = 2;
-// Long enough for the frame of the question just shown to be drawn first.
-constexpr int PrepareDelayMs = 150;
 } // namespace
 
 SectionSessionView::SectionSessionView(QWidget* parent, QChar family_)
@@ -236,7 +234,12 @@ void SectionSessionView::showQuestion() {
     updateStep();
     updateToggles();
     if (currentIndex < questionCount) {
-        pageStack->setCurrentWidget(viewAt(currentIndex));
+        BaseView* view = viewAt(currentIndex);
+        pageStack->setCurrentWidget(view);
+        // A view made ahead while hidden keeps the sizes its wrapped texts measured there:
+        // they are measured again now that it is shown (else a label cuts its last line).
+        for (QWidget* w : view->findChildren<QWidget*>())
+            w->updateGeometry();
         prepareTimer->start();
     } else {
         if (!finishView) {

@@ -38,6 +38,9 @@ public:
     // The wait between a change of the answer and its save: short enough that an answer
     // shown for a second is in the bank, long enough that typing is not a write per key.
     static constexpr int SaveDelayMs = 600;
+    // How long after a question is shown the next one is made: long enough for the frame
+    // of the question just shown to be drawn first.
+    static constexpr int PrepareDelayMs = 150;
     // An answer that keeps changing is stored at the latest this long after its first change.
     static constexpr int SaveLatestMs = 2000;
 

@@ -10,6 +10,7 @@
 #include "NoteWnd.h"
 #include "QuestionTypeView.h"
 #include "ResultView.h"
+#include "SectionSessionView.h"
 #include "SingleSessonView.h"
 #include "SummitDialog.h"
 #include "TimeDialog.h"
@@ -404,6 +405,9 @@ bool visit(MainMenu& window, const QString& page, const std::function<void(QWidg
         const bool verbal = page.startsWith(QLatin1Char('v'));
         showRunnerPage(window, verbal ? verbalPage : quantPage,
                        page.section(QLatin1Char('-'), 1, 1).toInt() - 1);
+        // A student reads the question a while, and the page makes the next one meanwhile:
+        // that one is then shown as a student sees it.
+        QTest::qWait(SectionSessionView::PrepareDelayMs + 50);
         return checkWindow();
     }
     if (page == QLatin1String("review-grid")) {
