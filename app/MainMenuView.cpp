@@ -7,10 +7,29 @@
 #include "ui_MainMenuView.h"
 
 #include <QDesktopServices>
+#include <QIcon>
+#include <QImageReader>
 #include <QUrl>
+
+namespace {
+
+// Read as the PNG it is: a reader left to tell the format itself loads every image
+// plugin first, before the window's first frame.
+QPixmap startPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 MainMenuView::MainMenuView(QWidget* parent) : MenuPage(parent), ui(new Ui::MainMenuView) {
     ui->setupUi(this);
+    ui->logo->setIcon(QIcon(startPicture(QStringLiteral(":/ui/ui/master_logo.png"))));
+    QIcon fullScreen(startPicture(QStringLiteral(":/ui/ui/button_fullscreen.png")));
+    fullScreen.addPixmap(startPicture(QStringLiteral(":/ui/ui/button_window.png")), QIcon::Normal, QIcon::On);
+    ui->button_full_screen->setIcon(fullScreen);
+    ui->label_3->setPixmap(startPicture(QStringLiteral(":/ui/ui/logo.png")));
     CreateButton();
     setMouseTracking(true);
     init();
