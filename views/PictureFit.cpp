@@ -82,6 +82,10 @@ struct TableSetting {
     QVector<qreal> columns;
 };
 const int kTablePoints = QTextFormat::UserProperty + 2;
+// The room and type size a table was last fitted to: fitted again to the same, its
+// trial settings would lay it out anew, show and hide the scroll bar and start over.
+const int kFittedRoom = QTextFormat::UserProperty + 3;
+const int kFittedPoints = QTextFormat::UserProperty + 4;
 
 void setTable(QTextTable* table, const TableSetting& setting) {
     QTextTableFormat tableFormat = table->format();
@@ -100,6 +104,13 @@ void setTable(QTextTable* table, const TableSetting& setting) {
     cursor.setPosition(table->firstPosition());
     cursor.setPosition(table->lastPosition(), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(size);
+}
+
+void markFitted(QTextTable* table, qreal room, qreal points) {
+    QTextTableFormat format = table->format();
+    format.setProperty(kFittedRoom, room);
+    format.setProperty(kFittedPoints, points);
+    table->setFormat(format);
 }
 
 struct Picture {
@@ -272,10 +283,15 @@ void PictureFit::fitTables(qreal right) {
     for (QTextTable* table : tablesIn(document->rootFrame())) {
         // As it is; else across the room with its headers wrapped between words, each column
         // at least as wide as its widest word; else the same a point smaller at a time.
+        const QTextTableFormat fitted = table->format();
+        if (fitted.hasProperty(kFittedRoom) && fitted.doubleProperty(kFittedRoom) == right &&
+            fitted.doubleProperty(kFittedPoints) == full)
+            continue;
         const TableNeeds atFull = needsOf(table, full);
         qreal room = right - document->documentMargin();
         if (atFull.sum(atFull.whole) <= room) {
             setTable(table, {full, {}});
+            markFitted(table, right, full);
             continue;
         }
         // The document adds borders and padding its own way: what sticks out is measured and
@@ -300,5 +316,6 @@ void PictureFit::fitTables(qreal right) {
                 break;
             room -= (table->format().alignment() & Qt::AlignHCenter ? 2 : 1) * over + 1;
         }
+        markFitted(table, right, full);
     }
 }

@@ -1,3 +1,4 @@
+#include "GreTest.h"
 #include "PictureFit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -129,7 +130,7 @@ private slots:
         // Narrower, it wraps its headers between words, in smaller type only where a word needs it.
         browser.resize(560, 400);
         QTRY_VERIFY2(right() <= browser.viewport()->width(), qPrintable(QString::number(right())));
-        QTest::qWait(20);
+        QVERIFY2(GreTest::settle(), "the browser keeps fitting its table anew");
         QVERIFY(table->cellAt(0, 2).firstCursorPosition().block().layout()->lineCount() > 1);
         QVERIFY(!PictureFit::breaksWords(table));
         const qreal wrapped = points();
@@ -138,7 +139,7 @@ private slots:
         // Narrower still: smaller type, never wider than the pane.
         browser.resize(480, 400);
         QTRY_VERIFY(points() < wrapped);
-        QTest::qWait(20);
+        QVERIFY2(GreTest::settle(), "the browser keeps fitting its table anew");
         QVERIFY(points() >= 11);
         QVERIFY2(right() <= browser.viewport()->width(),
                  qPrintable(
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(table);
         browser.resize(480, 400);
         QTRY_VERIFY(right() <= browser.viewport()->width());
-        QTest::qWait(20);
+        QVERIFY2(GreTest::settle(), "the browser keeps fitting its table anew");
         QCOMPARE(points(), 18.0);
         QVERIFY(table->cellAt(0, 2).firstCursorPosition().block().layout()->lineCount() > 1);
         QVERIFY(!PictureFit::breaksWords(table));

@@ -473,10 +473,7 @@ private slots:
                 // Layouts, fitted pictures and scroll ranges settle in posted events; a
                 // picture drawn once sends what the student would see after them.
                 shown->grab();
-                for (int i = 0; i < 3; ++i) {
-                    QCoreApplication::sendPostedEvents();
-                    QCoreApplication::processEvents();
-                }
+                QVERIFY2(GreTest::settle(), "the page keeps laying itself out");
                 problems = problemsOf(shown, window.get(), size);
                 viewProblems(shown, page, &problems);
                 QDir().mkpath(folder);
