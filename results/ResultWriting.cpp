@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 ResultWriting::ResultWriting(QWidget* parent) : QWidget(parent), ui(new Ui::ResultWriting) {
     ui->setupUi(this);
@@ -62,9 +63,11 @@ int ResultWriting::wordCount(const QString& plainText) {
 }
 
 void ResultWriting::exportText() {
+    // Without a Desktop folder the dialog would open wherever the program was started.
+    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
+    const QString folder = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
     const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("导出文本"), QDir::homePath() + QStringLiteral("/Desktop/Text.txt"),
-        QStringLiteral("TXT (*.txt)"));
+        this, tr("导出文本"), folder + QStringLiteral("/Text.txt"), QStringLiteral("TXT (*.txt)"));
     if (fileName.isEmpty())
         return;
     QString error;

@@ -382,6 +382,35 @@ private slots:
             QCOMPARE(label(page, name), QStringLiteral("0/0\tN/A"));
     }
 
+    void essayDialogStartsOnTheDesktopOrAtHome_data() {
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("with a Desktop folder") << true;
+        QTest::newRow("without one") << false;
+    }
+    void essayDialogStartsOnTheDesktopOrAtHome() {
+        QFETCH(bool, desktop);
+        QTemporaryDir home;
+        if (desktop)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        ResultWriting page;
+        page.initData(1, 1);
+        QString folder, name;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            folder = dialog->directory().absolutePath();
+            name = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        page.exportText();
+        qputenv("HOME", ownHome);
+        const QString expected = desktop ? home.path() + QStringLiteral("/Desktop") : home.path();
+        QCOMPARE(folder, QDir(expected).absolutePath());
+        QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("Text.txt"));
+    }
+
     void essayPageShowsCountsAndExports() {
         answer(1, 1, QStringLiteral("<p>It&#39;s mine</p><p>second   line</p>"));
         ResultWriting page;
