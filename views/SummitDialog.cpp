@@ -7,6 +7,7 @@
 #include "ui_SummitDialog.h"
 
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 
 SummitDialog::SummitDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::SummitDialog), examType(QStringLiteral(SOFTWARE_TYPE)) {
@@ -66,6 +67,15 @@ void SummitDialog::setSending(bool on) {
     ui->button_summit->setEnabled(!on);
     ui->button_cancel->setEnabled(!on);
     ui->button_exit->setEnabled(!on);
+    // The close mark is a picture with no look of its own when refused: faded, it looks as refused as the
+    // rest.
+    if (on) {
+        auto* faded = new QGraphicsOpacityEffect;
+        faded->setOpacity(0.35);
+        ui->button_exit->setGraphicsEffect(faded);
+    } else {
+        ui->button_exit->setGraphicsEffect(nullptr);
+    }
 }
 
 void SummitDialog::closeEvent(QCloseEvent* event) {

@@ -237,8 +237,12 @@ private slots:
         dialog->setQuestion(question);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* exit = child<QPushButton>(dialog, "button_exit");
+        const QImage offered = exit->grab().toImage();
         submit(dialog);
         QCOMPARE(status(dialog), QStringLiteral("提交中…"));
+        // The close mark looks as refused as the other buttons.
+        QVERIFY(exit->grab().toImage() != offered);
         if (how == QLatin1String("escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (how == QLatin1String("close"))
@@ -251,6 +255,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QTRY_COMPARE(status(dialog), QStringLiteral("提交成功！"));
         QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(exit->grab().toImage(), offered);
         QTest::mouseClick(child<QPushButton>(dialog, "button_cancel"), Qt::LeftButton);
         QTRY_VERIFY(dialog.isNull());
     }
