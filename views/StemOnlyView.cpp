@@ -13,7 +13,7 @@ StemOnlyView::StemOnlyView(QWidget* parent) : BaseView(parent), ui(new Ui::StemO
 StemOnlyView::~StemOnlyView() = default;
 
 void StemOnlyView::setQuestion(Question question) {
-    auto* content = new QWidget;
+    QWidget* content = ViewParts::newAreaContent();
     auto* column = new QVBoxLayout(content);
     column->addWidget(ViewParts::newTextLabel(question.stem, Qt::AutoText, true));
     column->addStretch();

@@ -316,6 +316,40 @@ AnswerText::PanelTexts storedPanelTexts(const Question& question) {
     return {question.q_ans, question.q_y_ans};
 }
 
+namespace {
+// A form of wrapped option texts asks, as its least height, for the height they take wrapped
+// at their longest word; the pane sized its content to that and scrolled over empty space.
+// Wrapped content takes the height it needs at the pane's width instead.
+class AreaContent : public QWidget {
+public:
+    QSize minimumSizeHint() const override {
+        QSize least = QWidget::minimumSizeHint();
+        if (layout() && layout()->hasHeightForWidth())
+            least.setHeight(0);
+        return least;
+    }
+    // Measured at the width a shown bar leaves, texts that fit the whole pane kept the bar.
+    int heightForWidth(int width) const override {
+        const int needed = QWidget::heightForWidth(width);
+        auto* area =
+            parentWidget() ? qobject_cast<QAbstractScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+        if (!area || needed < 0)
+            return needed;
+        const QSize room = area->maximumViewportSize();
+        if (width < room.width()) {
+            const int whole = QWidget::heightForWidth(room.width());
+            if (whole <= room.height())
+                return whole;
+        }
+        return needed;
+    }
+};
+} // namespace
+
+QWidget* newAreaContent() {
+    return new AreaContent;
+}
+
 AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,
                              const AnswerText::PanelTexts& panel, const QString& explanation) {
     auto* frame = new QFrame;
@@ -327,7 +361,7 @@ AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls
     boxLayout->addLayout(controls);
 
     AnswerView* answerView = newAnswerPanel(panel, explanation);
-    auto* content = new QWidget;
+    QWidget* content = newAreaContent();
     auto* column = new QVBoxLayout(content);
     if (box.centred) {
         auto* row = new QHBoxLayout;

@@ -80,6 +80,9 @@ struct QuestionBox {
     // Between stretches 1 : 6 : 1 instead of the full width.
     bool centred = false;
 };
+// The widget a question's scroll area shows: wrapped, it is as high as its texts need at
+// the area's width.
+QWidget* newAreaContent();
 // Fills the scroll area: the box with the label, the gap and the controls, below it the
 // hidden answer panel made from `panel`, and a stretch. Returns the panel.
 AnswerView* fillQuestionArea(QScrollArea* area, QLabel* label, QLayout* controls, const QuestionBox& box,

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -242,6 +243,24 @@ QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
                 add(w, QStringLiteral("has a scroll bar %1 px wide").arg(bar->width()));
             if (bar->isVisible() && bar->maximum() > 0 && !standsOut(bar))
                 add(w, QStringLiteral("has a scroll bar whose handle does not stand out"));
+            // A bar is there only for content taller than the pane, and scrolls no further than it.
+            if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && scroll->widget()) {
+                QWidget* content = scroll->widget();
+                const auto neededAt = [content](int width) {
+                    return content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                        : content->minimumSizeHint().height();
+                };
+                const QSize room = scroll->maximumViewportSize();
+                const int needed = neededAt(room.width());
+                if (bar->isVisible() && needed <= room.height())
+                    add(w, QStringLiteral("shows a scroll bar over %1 px of content in a %2 px high pane")
+                               .arg(needed)
+                               .arg(room.height()));
+                const int below = content->height() -
+                                  qMax(neededAt(scroll->viewport()->width()), scroll->viewport()->height());
+                if (below > 1)
+                    add(w, QStringLiteral("scrolls %1 px past its content").arg(below));
+            }
         }
     }
     return found;
