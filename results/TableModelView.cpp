@@ -3,6 +3,7 @@
 
 #include "ResultStore.h"
 #include "TableModelDelegate.h"
+#include "WrappingHeader.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -12,6 +13,7 @@ TableModelView::TableModelView(QVector<TableColumn> columns, QVector<QPair<int, 
                                int rowLines)
     : QTableView(parent), rowModel(new TableModel(std::move(columns), uncheckedText, this)),
       fractions(std::move(widths)) {
+    setHorizontalHeader(new WrappingHeader(this));
     setModel(rowModel);
     setItemDelegate(new TableModelDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

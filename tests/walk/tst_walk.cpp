@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -201,6 +203,29 @@ QStringList problemsOf(QWidget* shown, MainMenu* mainWindow, QSize size) {
                 add(w, QStringLiteral("is squeezed below the %1x%2 it needs")
                            .arg(needed.width())
                            .arg(needed.height()));
+        }
+        // Every column heading is shown whole, on as many lines as its header is high.
+        if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            for (int i = 0; header->model() && i < header->count(); ++i) {
+                if (header->orientation() != Qt::Horizontal || header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                QStyleOptionHeader opt;
+                opt.initFrom(header);
+                opt.rect = QRect(0, 0, header->sectionSize(i), header->height());
+                // Lines wrap at the label's width; a line may use the air beside it, within the
+                // section's borders.
+                const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+                const QRect needed =
+                    header->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+                if (needed.width() > opt.rect.width() - 2 || needed.height() > room.height())
+                    add(w, QStringLiteral("cuts the heading \"%1\", %2x%3 px, at %4x%5")
+                               .arg(text)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room.width())
+                               .arg(room.height()));
+            }
         }
         // A box with nothing in it is a glitch a student sees.
         if (const auto* frame = qobject_cast<const QFrame*>(w)) {
