@@ -17,6 +17,21 @@
 #include <cstring>
 #include <unistd.h>
 
+// Starts this program as a first start's copy alone, under strace tracing `calls` into
+// `log` and injecting `inject` (strace's own syntax).
+static void startCopyUnderStrace(QProcess& child, const QString& log, const QString& calls,
+                                 const QString& inject) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
+    // In a sanitized build: the leak check cannot run under strace and would end the child.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.start(QStandardPaths::findExecutable(QStringLiteral("strace")),
+                {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                 QStringLiteral("trace=") + calls, QStringLiteral("-e"), QStringLiteral("inject=") + inject,
+                 QCoreApplication::applicationFilePath()});
+}
+
 class TestDatabase : public QObject {
     Q_OBJECT
 private:
@@ -184,20 +199,11 @@ private slots:
     void aKilledCopyNeverStandsUnderTheName() {
         QFETCH(QString, calls);
         QFETCH(int, when);
-        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-        if (strace.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             QSKIP("strace is not installed");
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
-        // In a sanitized build: the leak check cannot run under strace and would end the child.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        child.setProcessEnvironment(env);
-        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                             QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                             QStringLiteral("trace=") + calls, QStringLiteral("-e"),
-                             QStringLiteral("inject=%1:signal=KILL:when=%2").arg(calls).arg(when),
-                             QCoreApplication::applicationFilePath()});
+        startCopyUnderStrace(child, QStringLiteral("/dev/null"), calls,
+                             QStringLiteral("%1:signal=KILL:when=%2").arg(calls).arg(when));
         QVERIFY(child.waitForFinished(30000));
 
         if (QFile::exists(bankPath())) {
@@ -460,22 +466,14 @@ private slots:
     // Two first starts at once: the other one's bank appears while this one copies (held at
     // its sync by strace). This copy never takes its place; the other's work stays.
     void aFirstCopyNeverReplacesABankThatAppeared() {
-        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-        if (strace.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             QSKIP("strace is not installed");
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GRE_TEST_COPY_ONLY"), QStringLiteral("1"));
-        // In a sanitized build: the leak check cannot run under strace and would end the child.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        child.setProcessEnvironment(env);
         // The copy's file is open (the log names it) and its sync waits three seconds.
         QTemporaryDir logDir;
         const QString log = logDir.filePath(QStringLiteral("strace.log"));
-        child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
-                             QStringLiteral("-e"), QStringLiteral("trace=openat,fsync"), QStringLiteral("-e"),
-                             QStringLiteral("inject=fsync:delay_enter=3000000:when=1"),
-                             QCoreApplication::applicationFilePath()});
+        startCopyUnderStrace(child, log, QStringLiteral("openat,fsync"),
+                             QStringLiteral("fsync:delay_enter=3000000:when=1"));
         const QByteArray folder = QFile::encodeName(QDir::cleanPath(Database::bankFolder()));
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
